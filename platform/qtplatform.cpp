@@ -1,0 +1,171 @@
+#include "platform/qtplatform.h"
+
+#include "platform/pathcase.h"
+#include "platform/programrunner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
+#include <QScreen>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+// "Help (*.hlp;*.kvp)|*.hlp;*.kvp|..." as Qt name filters "Help (*.hlp *.kvp)".
+QStringList nameFilters(const QString &filter)
+{
+    QStringList result;
+    const QStringList pieces = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2) {
+        QString description = pieces[i].trimmed();
+        if (description.endsWith(QLatin1Char(')'))) {
+            const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+            if (open >= 0)
+                description = description.left(open).trimmed();
+        }
+        const QStringList patterns = pieces[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        result << description + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                      QLatin1Char(')');
+    }
+    return result;
+}
+
+} // namespace
+
+QString QtPlatform::programFolder() const
+{
+    QString folder = QCoreApplication::applicationDirPath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString QtPlatform::currentFolder() const
+{
+    return QDir::currentPath();
+}
+
+bool QtPlatform::setCurrentFolder(const QString &folder)
+{
+    return QDir::setCurrent(folder);
+}
+
+int QtPlatform::screenHeightTwips() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
+}
+
+void QtPlatform::setBusyPointer(bool busy)
+{
+    if (busy == m_busy)
+        return;
+    m_busy = busy;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void QtPlatform::processEvents()
+{
+    QCoreApplication::processEvents();
+}
+
+void QtPlatform::sleep(int ms)
+{
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPlatform::clearClipboard()
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->clear();
+}
+
+void QtPlatform::setClipboardText(const QString &text)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text);
+}
+
+void QtPlatform::setClipboardImage(const QImage &image)
+{
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(image);
+}
+
+bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
+{
+    QFileDialog dialog(m_parent, dial.dialogTitle);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const bool save = kind == FileDialogKind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!save && (dial.flags & FileDialogSettings::FileMustExist))
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    else
+        dialog.setFileMode(QFileDialog::AnyFile);
+    if (!(dial.flags & FileDialogSettings::OverwritePrompt))
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(dial.defaultExt);
+    dialog.setDirectory(dial.initialFolder.isEmpty() ? QDir::currentPath() : dial.initialFolder);
+    const QStringList filters = nameFilters(dial.filter);
+    dialog.setNameFilters(filters);
+    if (dial.filterIndex >= 1 && dial.filterIndex <= filters.size())
+        dialog.selectNameFilter(filters[dial.filterIndex - 1]);
+    if (!dial.fileName.isEmpty())
+        dialog.selectFile(dial.fileName);
+
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        const QString chosen = dialog.selectedFiles().constFirst();
+        // Qt's own question does not see a file whose name differs only in case.
+        if (save && (dial.flags & FileDialogSettings::OverwritePrompt) &&
+            !QFileInfo::exists(chosen) && PathCase::resolve(chosen) != chosen) {
+            const auto answer = QMessageBox::question(
+                &dialog, dial.dialogTitle,
+                QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                    .arg(QFileInfo(PathCase::resolve(chosen)).fileName()));
+            if (answer != QMessageBox::Yes)
+                continue;
+        }
+        dial.fileName = QDir::toNativeSeparators(chosen);
+        const qsizetype index = filters.indexOf(dialog.selectedNameFilter());
+        if (index >= 0)
+            dial.filterIndex = static_cast<int>(index) + 1;
+        return true;
+    }
+}
+
+int QtPlatform::execDialog(QDialog &dialog)
+{
+    return dialog.exec();
+}
+
+bool QtPlatform::openInViewer(const QString &path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool QtPlatform::runProgram(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    return runProgramAndWait(program, arguments, timeoutMs);
+}
+
+void QtPlatform::showWriteFailure(const QString &file, const QString &reason)
+{
+    QMessageBox::warning(m_parent, QStringLiteral("HlpGen"),
+                         QStringLiteral("The file %1 could not be written: %2.")
+                             .arg(QDir::toNativeSeparators(file), reason));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/platform.h"
+
+class QWidget;
+
+// The platform services on Qt: real dialogs, clipboard, screen and processes.
+class QtPlatform : public Platform
+{
+public:
+    // parent: the window that dialogs and messages are shown over (may be set later).
+    explicit QtPlatform(QWidget *parent = nullptr) : m_parent(parent) {}
+    void setParentWindow(QWidget *parent) { m_parent = parent; }
+
+    QString programFolder() const override;
+    QString currentFolder() const override;
+    bool setCurrentFolder(const QString &folder) override;
+    int screenHeightTwips() const override;
+    void setBusyPointer(bool busy) override;
+    void processEvents() override;
+    void sleep(int ms) override;
+    void clearClipboard() override;
+    void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
+    bool runFileDialog(FileDialogKind kind, FileDialogSettings &dial) override;
+    int execDialog(QDialog &dialog) override;
+    bool openInViewer(const QString &path) override;
+    bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
+    void showWriteFailure(const QString &file, const QString &reason) override;
+
+private:
+    QWidget *m_parent = nullptr;
+    bool m_busy = false;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads an 8-bit text file line by line. A line ends at CR LF or at a lone CR; a lone LF
+// is an ordinary character of its line. The file is read whole when opened and closed
+// at once, so a reader never holds a file open.
+class TextFileReader
+{
+public:
+    // Opens the file at path (name matched without regard to case). Returns false, with
+    // errorString() set, when it is missing, a folder or cannot be read.
+    bool open(const QString &path);
+
+    bool atEnd() const { return m_pos >= m_data.size(); }
+
+    // The next line without its line end; an empty string at the end.
+    QString readLine();
+
+    QString errorString() const { return m_error; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_pos = 0;
+    QString m_error;
+};
+
+// Builds an 8-bit text file in memory and writes it in one go through an atomic replace,
+// so a failed write leaves the previous file as it was.
+class TextFileWriter
+{
+public:
+    // Appends text and CR LF.
+    void writeLine(QStringView text);
+    // Appends text without a line end.
+    void write(QStringView text);
+
+    const QByteArray &bytes() const { return m_data; }
+
+    // Writes the bytes to path, replacing the file there (matched without regard to case).
+    // Returns false with errorString() set when the file cannot be written.
+    bool commit(const QString &path);
+
+    QString errorString() const { return m_error; }
+
+private:
+    QByteArray m_data;
+    QString m_error;
+};
