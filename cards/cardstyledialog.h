@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointF>
+#include <QRectF>
+
+class Platform;
+class QButtonGroup;
+class QLabel;
+class QPushButton;
+
+// The card style dialog `HlpCard`: two miniatures of the card faces with an option beside
+// each, and an OK button. Modal, no close box and no cancel: Escape and closing do nothing;
+// OK ends the dialog with the chosen style (1 or 2) as its result code.
+class CardStyleDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Outer size in twips.
+    static constexpr int WidthTwips = 5700;
+    static constexpr int HeightTwips = 3630;
+
+    // Presets option 2 when typeCarte is 2, otherwise option 1.
+    explicit CardStyleDialog(int typeCarte, QWidget *parent = nullptr);
+
+    // The style whose option is set (1 or 2).
+    int chosenStyle() const;
+    // What a click on picture 1 or 2 does: sets its option.
+    void clickPicture(int index);
+    // Presses OK: ends the dialog with chosenStyle() as result.
+    void confirm();
+
+    QPushButton *okButton() const { return m_ok; }
+    QLabel *picture(int index) const;
+
+    void reject() override;
+
+    // Top-left corner of the dialog in twips from the main window's outer geometry in twips:
+    // 1500 below its top, centred on its width (halves kept).
+    static QPointF position(const QRectF &mainWindowTwips);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QLabel *m_pictures[2] = {nullptr, nullptr};
+    QButtonGroup *m_options = nullptr;
+    QPushButton *m_ok = nullptr;
+};
+
+// Shows the card style dialog over mainWindow (placed from its frame geometry), with the
+// busy pointer off, through platform.execDialog, and returns the confirmed style (1 or 2)
+// for the caller to store in Type_Carte; typeCarte unchanged when the dialog was not
+// confirmed. mainWindow may be null (the dialog then stays where the system puts it).
+int chooseCardStyle(Platform &platform, QWidget *mainWindow, int typeCarte);
