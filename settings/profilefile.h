@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// The two settings-file routines that the settings file and the .infos file go through.
+// A settings file is 8-bit Windows-1252 text: section lines "[name]" followed by that
+// section's "key=value" lines. Section and key names are found without regard to case,
+// and so is the file name. Lines end at CR LF, a lone CR or a lone LF; lines starting
+// with ";" are comments. Both routines read the file once, in linear time, whatever it
+// holds (binary data, no line end, tens of megabytes).
+
+// Longest value handed back, as by a 255-character buffer ending in its NUL.
+inline constexpr int ProfileValueMax = 254;
+
+// The value of key in section of the file at path, without the blanks (spaces and tabs)
+// around it, cut at its first NUL character and to ProfileValueMax characters. Returns
+// defaultValue when the file, the section or the key is missing or the file cannot be
+// read. The first matching section and, within it, the first matching key count.
+QString GetPrivateProfileString(const QString &section, const QString &key,
+                                const QString &defaultValue, const QString &path);
+
+// Sets key in section of the file at path to value. An existing key line is rewritten in
+// place as "key=value"; a missing key is added at the end of its section, a missing
+// section at the end of the file, a missing file is created; every other byte of the file
+// is kept. New lines end in CR LF. A CR or LF inside value is written as a blank so that
+// the value stays on its line. The file is replaced atomically. Returns false, with
+// *error set when given, when the file exists but cannot be read or cannot be written;
+// the file is then unchanged.
+bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
+                               const QString &path, QString *error = nullptr);
