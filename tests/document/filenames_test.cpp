@@ -1,0 +1,118 @@
+#include "document/filenames.h"
+
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+
+#include <sys/stat.h>
+
+TEST(FileNames, FolderAndNameParts)
+{
+    struct Case
+    {
+        QString path, folder, name;
+    };
+    const Case cases[] = {
+        {QString(), QString(), QString()},
+        {QStringLiteral("   "), QString(), QStringLiteral("   ")},
+        {QStringLiteral("prime.hlp"), QString(), QStringLiteral("prime.hlp")},
+        {QStringLiteral("/progs/"), QStringLiteral("/progs/"), QString()},
+        {QStringLiteral("/my.dir/prime.hlp"), QStringLiteral("/my.dir/"),
+         QStringLiteral("prime.hlp")},
+        {QStringLiteral("  a/b c"), QStringLiteral("  a/"), QStringLiteral("b c")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        EXPECT_EQ(Rep_Fic(c.path), c.folder);
+        EXPECT_EQ(Nom_Fic(c.path), c.name);
+    }
+}
+
+TEST(FileNames, FileContextTakesTheLastCharactersWithoutLookingForADot)
+{
+    struct Case
+    {
+        QString path, folder, ext, base;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/progs/primeFR.kvp"), QStringLiteral("/progs/"), QStringLiteral("KVP"),
+         QStringLiteral("primeFR")},
+        {QStringLiteral("/my.dir/prime.hlp"), QStringLiteral("/my.dir/"), QStringLiteral("HLP"),
+         QStringLiteral("prime")},
+        {QStringLiteral("/my/prime.hlp"), QStringLiteral("/my/"), QStringLiteral("HLP"),
+         QStringLiteral("prime")},
+        {QStringLiteral("prime.lst"), QString(), QStringLiteral("LST"), QStringLiteral("prime")},
+        {QStringLiteral("/progs/readme"), QStringLiteral("/progs/"), QStringLiteral("DME"),
+         QStringLiteral("re")},
+        {QStringLiteral("/progs/page.html"), QStringLiteral("/progs/"), QStringLiteral("TML"),
+         QStringLiteral("page.")},
+        {QStringLiteral("/progs/.rpn"), QStringLiteral("/progs/"), QStringLiteral("RPN"),
+         QString()},
+        // A name of fewer than four characters has no extension: it is all base name.
+        {QStringLiteral("/progs/hlp"), QStringLiteral("/progs/"), QStringLiteral("   "),
+         QStringLiteral("hlp")},
+        {QStringLiteral("/progs/a"), QStringLiteral("/progs/"), QStringLiteral("   "),
+         QStringLiteral("a")},
+        {QStringLiteral("/progs/"), QStringLiteral("/progs/"), QStringLiteral("   "), QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(qPrintable(c.path));
+        Commun commun;
+        setFileContext(commun, c.path);
+        EXPECT_EQ(commun.Fichier, c.path);
+        EXPECT_EQ(commun.Repertoire, c.folder);
+        EXPECT_EQ(commun.Ext, c.ext);
+        EXPECT_EQ(commun.NomBase, c.base);
+    }
+}
+
+TEST(FileNames, OutputPathReplacesTheLastFourCharacters)
+{
+    Commun commun;
+    commun.Fichier = QStringLiteral("/progs/prime.kvp");
+    EXPECT_EQ(outputPath(commun, QStringLiteral(".BMP")), QStringLiteral("/progs/prime.BMP"));
+    EXPECT_EQ(outputPath(commun, QStringLiteral("_HTM.png")),
+              QStringLiteral("/progs/prime_HTM.png"));
+    commun.Fichier = QStringLiteral("/progs/ab");
+    EXPECT_EQ(outputPath(commun, QStringLiteral(".hlp")), QStringLiteral("/progs/ab.hlp"));
+}
+
+TEST(FileNames, TitleFromBaseName)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("primeFR"), QStringLiteral("Prime")},
+        {QStringLiteral("PRIMEEN"), QStringLiteral("Prime")},
+        {QStringLiteral("prime_fr"), QStringLiteral("Prime_fr")},
+        {QStringLiteral("primefr"), QStringLiteral("Primefr")},
+        {QStringLiteral("x"), QStringLiteral("X")},
+        {QStringLiteral("AFR"), QStringLiteral("A")},
+        {QStringLiteral("FR"), QString()},
+        {QStringLiteral("EN"), QString()},
+        {QString(), QString()},
+        {QStringLiteral("éTÉ"), QStringLiteral("Été")},
+        {QStringLiteral("straße"), QStringLiteral("Straße")},
+    };
+    for (const auto &[base, title] : cases)
+        EXPECT_EQ(titleFromBaseName(base), title) << qPrintable(base);
+}
+
+TEST(FileNames, FileExistsOnlyForAReadableFileMatchedWithoutCase)
+{
+    TempFolder folder;
+    const QString written = folder.write(QStringLiteral("prime.BMP"), "BM");
+    EXPECT_TRUE(Fic_Existe(written));
+    EXPECT_TRUE(Fic_Existe(folder.path(QStringLiteral("prime.bmp"))));
+    EXPECT_TRUE(Fic_Existe(folder.path(QStringLiteral("PRIME.Bmp"))));
+    EXPECT_FALSE(Fic_Existe(folder.path(QStringLiteral("prime.crd"))));
+    EXPECT_FALSE(Fic_Existe(QString()));
+    EXPECT_FALSE(Fic_Existe(folder.folder()));
+    EXPECT_FALSE(Fic_Existe(folder.path(QStringLiteral("missing/prime.bmp"))));
+
+    QDir(folder.folder()).mkdir(QStringLiteral("sub.hlp"));
+    EXPECT_FALSE(Fic_Existe(folder.path(QStringLiteral("SUB.HLP"))));
+
+    const QString pipe = folder.path(QStringLiteral("pipe.hlp"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_FALSE(Fic_Existe(pipe)); // and does not wait for a writer
+}
