@@ -1,0 +1,208 @@
+#include "html/htmlpage.h"
+
+#include "document/documentaide.h"
+#include "document/filenames.h"
+#include "html/entitytable.h"
+#include "platform/pathcase.h"
+#include "platform/platform.h"
+#include "platform/safewrite.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int ConverterTimeoutMs = 5000;
+constexpr qsizetype RuleLength = 49;
+
+const QLatin1String LineEnd("\r\n");
+const QLatin1String
+    ContentTable("<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=4 WIDTH=400><TR><TD ALIGN=left>");
+const QLatin1String TableEnd("</TD></TR></TABLE>");
+const QLatin1String DataImageStart("<IMG ALT='' src='data:image/png;base64,");
+
+// The page line for one body line.
+QString bodyLine(const Commun &commun, const QString &line)
+{
+    if (line.size() == RuleLength) {
+        if (line.count(QLatin1Char('=')) == RuleLength)
+            return QStringLiteral("<HR SIZE=4 WIDTH=100%>");
+        if (line.count(QLatin1Char('-')) == RuleLength)
+            return QStringLiteral("<HR SIZE=1 WIDTH=100%>");
+    }
+    return Code_Html(commun, line) + QLatin1String("<BR>");
+}
+
+bool onlyBlanks(const QString &text)
+{
+    for (const QChar c : text) {
+        if (c != QLatin1Char(' '))
+            return false;
+    }
+    return true;
+}
+
+// Stem of the work files' names: the current file less its last four characters.
+QString documentStem(const Commun &commun)
+{
+    const QString file = commun.Fichier.trimmed().isEmpty() ? commun.Cible : commun.Fichier;
+    return file.left(std::max<qsizetype>(0, file.size() - 4));
+}
+
+void removeFile(const QString &path)
+{
+    const QString resolved = PathCase::resolve(path);
+    if (QFileInfo(resolved).isFile())
+        QFile::remove(resolved);
+}
+
+// The lines of the Base64 text file; none when it is missing.
+QStringList base64Lines(const QString &path)
+{
+    QStringList lines;
+    TextFileReader reader;
+    if (!reader.open(path))
+        return lines;
+    while (!reader.atEnd())
+        lines.append(reader.readLine());
+    return lines;
+}
+
+} // namespace
+
+QStringList bodyPageLines(const Commun &commun, const QString &body)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype cr = body.indexOf(QLatin1Char('\r'), start);
+        if (cr < 0)
+            break;
+        lines.append(bodyLine(commun, body.mid(start, cr - start)));
+        start = cr + 1;
+        if (start < body.size() && body[start] == QLatin1Char('\n'))
+            ++start;
+    }
+    const QString rest = body.mid(start);
+    if (!onlyBlanks(rest))
+        lines.append(bodyLine(commun, rest));
+    return lines;
+}
+
+QString pageText(const Commun &commun, const QString &title, const QString &body,
+                 const QStringList &pictureLines)
+{
+    const QString htmlTitle = Code_Html(commun, title);
+    QStringList lines{
+        QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01//EN\" "
+                       "\"http://www.w3.org/TR/html4/strict.dtd\">"),
+        QStringLiteral("<HTML>"),
+        QStringLiteral("<HEAD>"),
+        QStringLiteral("<META HTTP-EQUIV=\"Content-type\" CONTENT=\"text/html; charset=utf-8\">"),
+        QLatin1String("<TITLE>") + htmlTitle + QLatin1String(" help</TITLE>"),
+        QStringLiteral("</HEAD>"),
+        QStringLiteral("<BODY style='margin-top:0;margin-left:0;margin-right:0;'>"),
+        ContentTable,
+        QStringLiteral("<FONT FACE='Courier'>"),
+        QLatin1String("<H1>") + htmlTitle + QLatin1String("</H1>"),
+        QStringLiteral("</FONT>"),
+        TableEnd,
+        QStringLiteral("<BR>"),
+        QStringLiteral(
+            "<TABLE BORDER=0 CELLSPACING=0 CELLPADDING=0 WIDTH=400><TR><TD ALIGN=CENTER>"),
+    };
+    lines += pictureLines;
+    lines += QStringList{TableEnd, QStringLiteral("<BR>"), ContentTable,
+                         QStringLiteral("<FONT FACE='Courier' SIZE=2>")};
+    lines += bodyPageLines(commun, body);
+    lines += QStringList{QStringLiteral("</FONT>"), TableEnd, QStringLiteral("</BODY>"),
+                         QStringLiteral("</HTML>")};
+
+    QString text;
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
+    text.reserve(size);
+    for (const QString &line : lines) {
+        text += line;
+        text += LineEnd;
+    }
+    return text;
+}
+
+bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, const QImage &strip,
+                QString *failedFile, QString *error)
+{
+    auto fail = [&](const QString &file, const QString &reason) {
+        if (failedFile)
+            *failedFile = file;
+        if (error)
+            *error = reason;
+        return false;
+    };
+
+    platform.setBusyPointer(true);
+    platform.processEvents();
+
+    // Work files stay out of the user's folder: a file of theirs named like one of them
+    // is never touched.
+    QTemporaryDir workFolder;
+    const QString bitmapPath = workFolder.filePath(QStringLiteral("card_HTM.BMP"));
+    const QString workPngPath = workFolder.filePath(QStringLiteral("card_HTM.png"));
+    const QString textPath = workFolder.filePath(QStringLiteral("card.txt"));
+    if (!workFolder.isValid()) {
+        platform.setBusyPointer(false);
+        return fail(commun.Cible, QStringLiteral("no temporary folder for the card picture: ") +
+                                      workFolder.errorString());
+    }
+    if (!strip.save(bitmapPath, "BMP")) {
+        platform.setBusyPointer(false);
+        return fail(commun.Cible, QStringLiteral("the card picture could not be saved"));
+    }
+    platform.processEvents();
+
+    // From here on a step that fails is passed over.
+    const QString programs = platform.programFolder();
+    platform.runProgram(programs + QString::fromUtf16(Bmp2PngProgram), {bitmapPath},
+                        ConverterTimeoutMs);
+    platform.processEvents();
+    platform.runProgram(programs + QString::fromUtf16(Base64Program), {workPngPath, textPath},
+                        ConverterTimeoutMs);
+    platform.processEvents();
+
+    const bool inside = commun.Type_Html == 1;
+    const QString stem = documentStem(commun);
+    const QString pngPath = PathCase::resolve(stem + QLatin1String("_HTM.png"));
+    bool pictureWritten = true;
+    QString pictureError;
+    QStringList pictureLines;
+    if (inside) {
+        pictureLines.append(DataImageStart);
+        pictureLines += base64Lines(textPath);
+        pictureLines.append(QStringLiteral("'>"));
+    } else {
+        pictureLines.append(QLatin1String("<IMG ALT='' src='") + Nom_Fic(pngPath) +
+                            QLatin1String("'>"));
+        QFile png(workPngPath);
+        if (png.open(QIODevice::ReadOnly))
+            pictureWritten = SafeWrite::writeFile(pngPath, png.readAll(), &pictureError);
+    }
+
+    const QByteArray page = pageText(commun, doc.title(), doc.body(), pictureLines).toUtf8();
+    QString pageError;
+    const bool pageWritten = SafeWrite::writeFile(commun.Cible, page, &pageError);
+
+    removeFile(stem + QLatin1String("_HTM.png.bak"));
+    platform.processEvents();
+    platform.setBusyPointer(false);
+
+    if (!pageWritten)
+        return fail(commun.Cible, pageError);
+    if (!pictureWritten)
+        return fail(pngPath, pictureError);
+    return true;
+}

@@ -1,0 +1,39 @@
+#include "html/htmlviewer.h"
+
+#include "document/filenames.h"
+#include "platform/pathcase.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A current file of fewer than five characters names no page.
+constexpr qsizetype ShortestFile = 5;
+
+} // namespace
+
+QString htmlPagePath(const Commun &commun)
+{
+    if (commun.Fichier.size() < ShortestFile)
+        return QString();
+    return commun.Fichier.left(commun.Fichier.size() - 4) + QLatin1String(".htm");
+}
+
+std::optional<bool> Voir_Htm(Commun &commun)
+{
+    const QString page = htmlPagePath(commun);
+    if (page.isEmpty())
+        return std::nullopt;
+    commun.Cible = page;
+    return Fic_Existe(commun.Cible);
+}
+
+bool openHtmlPage(Commun &commun, Platform &platform)
+{
+    const QString page = htmlPagePath(commun);
+    if (page.isEmpty())
+        return false;
+    commun.Cible = page;
+    if (!Fic_Existe(commun.Cible))
+        return false;
+    return platform.openInViewer(PathCase::resolve(commun.Cible));
+}

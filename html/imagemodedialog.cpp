@@ -1,0 +1,126 @@
+#include "html/imagemodedialog.h"
+
+#include "platform/platform.h"
+
+#include <QButtonGroup>
+#include <QFont>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int px(double twips)
+{
+    return static_cast<int>(twips / TwipsPerPixel + 0.5);
+}
+
+// The dialog's layout, in twips.
+struct Box
+{
+    int left, top, width, height;
+};
+constexpr Box DialogBox{8595, 6405, 5700, 3630};
+constexpr Box QuestionBox{480, 240, 3345, 300};
+constexpr Box Option1Box{500, 1100, 5000, 495};
+constexpr Box Option2Box{500, 1780, 5000, 495};
+constexpr Box OkBox{2700, 2800, 630, 420};
+constexpr int DialogBelowMainTop = 1500;
+
+void place(QWidget *widget, const Box &box)
+{
+    widget->setGeometry(px(box.left), px(box.top), px(box.width), px(box.height));
+}
+
+// The OK button's picture: a check mark, 40 x 26 pixels.
+QPixmap okPicture()
+{
+    QPixmap picture(40, 26);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x1e, 0x8c, 0x2e), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{QPointF(11, 13), QPointF(18, 20), QPointF(30, 6)});
+    return picture;
+}
+
+} // namespace
+
+HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
+    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("HlpHTM"));
+    setWindowTitle(QStringLiteral("HTML"));
+    setModal(true);
+    setFixedSize(px(DialogBox.width), px(DialogBox.height));
+
+    m_question = new QLabel(commun.phrase(13).trimmed(), this);
+    m_question->setObjectName(QStringLiteral("Label1"));
+    m_question->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
+    place(m_question, QuestionBox);
+    m_question->adjustSize();
+
+    QFont optionFont(QStringLiteral("MS Sans Serif"));
+    optionFont.setPointSizeF(8.25);
+    m_option1 = new QRadioButton(commun.phrase(14).trimmed(), this);
+    m_option1->setObjectName(QStringLiteral("QuelleIMG1"));
+    m_option2 = new QRadioButton(commun.phrase(15).trimmed(), this);
+    m_option2->setObjectName(QStringLiteral("QuelleIMG2"));
+    m_option1->setFont(optionFont);
+    m_option2->setFont(optionFont);
+    place(m_option1, Option1Box);
+    place(m_option2, Option2Box);
+    auto *group = new QButtonGroup(this);
+    group->addButton(m_option1, 1);
+    group->addButton(m_option2, 2);
+
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("SSCommand1"));
+    m_ok->setAccessibleName(QStringLiteral("OK"));
+    m_ok->setIcon(okPicture());
+    m_ok->setIconSize(QSize(40, 26));
+    m_ok->setDefault(true);
+    place(m_ok, OkBox);
+    connect(m_ok, &QPushButton::clicked, this, &HlpHTM::confirm);
+
+    selectMode(commun.Type_Html == 2 ? 2 : 1);
+
+    if (mainWindow) {
+        const QRect main = mainWindow->frameGeometry();
+        const int left = main.left() + (main.width() - px(DialogBox.width)) / 2;
+        move(left, main.top() + px(DialogBelowMainTop));
+    }
+}
+
+int HlpHTM::selectedMode() const
+{
+    return m_option2->isChecked() ? 2 : 1;
+}
+
+void HlpHTM::selectMode(int mode)
+{
+    (mode == 2 ? m_option2 : m_option1)->setChecked(true);
+}
+
+void HlpHTM::confirm()
+{
+    done(selectedMode());
+}
+
+void HlpHTM::reject()
+{
+    // No cancel: only OK ends the dialog.
+}
+
+int chooseImageMode(Platform &platform, QWidget *mainWindow, const Commun &commun)
+{
+    HlpHTM dialog(commun, mainWindow);
+    platform.setBusyPointer(false);
+    const int result = platform.execDialog(dialog);
+    if (result == 1 || result == 2)
+        return result;
+    return commun.Type_Html == 2 ? 2 : 1;
+}

@@ -1,0 +1,51 @@
+// base64 INPUT TEXT: writes the Base64 encoding (RFC 4648) of INPUT's bytes into TEXT, in
+// lines of 76 characters ending in CR LF. Exits 1 with a one-line message on bad arguments,
+// an input that cannot be read, or an output that cannot be written; the output is
+// replaced atomically.
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qsizetype LineLength = 76;
+
+int failure(const QString &message)
+{
+    std::fprintf(stderr, "base64: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0')
+        return failure(QStringLiteral("usage: base64 INPUT TEXT"));
+    const QString inputPath = QString::fromLocal8Bit(argv[1]);
+    const QString textPath = QString::fromLocal8Bit(argv[2]);
+
+    QFile in(inputPath);
+    if (!in.open(QIODevice::ReadOnly))
+        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, in.errorString()));
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, in.errorString()));
+    in.close();
+
+    const QByteArray encoded = bytes.toBase64();
+    QByteArray text;
+    text.reserve(encoded.size() + (encoded.size() / LineLength + 1) * 2);
+    for (qsizetype pos = 0; pos < encoded.size(); pos += LineLength) {
+        text += encoded.mid(pos, LineLength);
+        text += "\r\n";
+    }
+
+    QSaveFile out(textPath);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
+        return failure(QStringLiteral("cannot write %1: %2").arg(textPath, out.errorString()));
+    return 0;
+}
