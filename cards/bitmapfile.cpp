@@ -1,0 +1,78 @@
+#include "cards/bitmapfile.h"
+
+#include "cards/cardfaces.h"
+#include "platform/pathcase.h"
+#include "platform/safewrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QtEndian>
+
+namespace {
+
+// False for a bitmap file whose uncompressed pixel rows stop before its header says they
+// end; the reader would otherwise fill the missing rows with anything. Files that are not
+// uncompressed Windows bitmaps pass.
+bool pixelRowsComplete(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = in.read(34);
+    if (header.size() < 34 || !header.startsWith("BM"))
+        return true;
+    const auto u32 = [&header](int at) {
+        return qFromLittleEndian<quint32>(header.constData() + at);
+    };
+    const auto i32 = [&header](int at) {
+        return qFromLittleEndian<qint32>(header.constData() + at);
+    };
+    const quint32 infoSize = u32(14);
+    const quint32 compression = u32(30);
+    constexpr quint32 Uncompressed = 0;
+    constexpr quint32 BitFields = 3;
+    if (infoSize < 40 || (compression != Uncompressed && compression != BitFields))
+        return true;
+    const qint64 width = i32(18);
+    const qint64 height = qAbs(qint64(i32(22)));
+    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(header.constData() + 28);
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return in.size() >= qint64(u32(10)) + rowBytes * height;
+}
+
+} // namespace
+
+bool saveBitmap(const QImage &image, const QString &path, QString *error)
+{
+    if (image.isNull()) {
+        if (error)
+            *error = QStringLiteral("there is no picture to save");
+        return false;
+    }
+    QImage picture = image.format() == QImage::Format_RGB32
+                         ? image
+                         : image.convertToFormat(QImage::Format_RGB32);
+    picture.setDotsPerMeterX(CardFaces::DotsPerMetre);
+    picture.setDotsPerMeterY(CardFaces::DotsPerMetre);
+    return SafeWrite::write(
+        path,
+        [&picture](QIODevice &device) {
+            QImageWriter writer(&device, "bmp");
+            return writer.write(picture);
+        },
+        error);
+}
+
+QImage loadBitmap(const QString &path)
+{
+    const QString file = PathCase::resolve(path);
+    if (file.isEmpty() || !QFileInfo(file).isFile())
+        return QImage();
+    if (!pixelRowsComplete(file))
+        return QImage();
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}

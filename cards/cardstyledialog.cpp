@@ -1,0 +1,163 @@
+#include "cards/cardstyledialog.h"
+
+#include "cards/cardfaces.h"
+#include "cards/cardlayout.h"
+#include "platform/platform.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+
+namespace {
+
+constexpr int Twips = CardLayout::TwipsPerPixel;
+
+// Layout of the dialog in twips: left, top, width, height within its client area.
+constexpr QRect PictureRects[2] = {QRect(1000, 240, 4110, 930), QRect(1000, 1560, 4110, 930)};
+constexpr QRect OptionRects[2] = {QRect(500, 500, 240, 495), QRect(500, 1780, 240, 495)};
+constexpr QRect OkRect(2700, 2800, 630, 420);
+// What the fixed border and the caption bar take from the outer size.
+constexpr int FrameWidthTwips = 90;
+constexpr int FrameHeightTwips = 360;
+constexpr QSize MiniatureSize(272, 60);
+
+QRect toPixels(const QRect &twips)
+{
+    return QRect(qRound(twips.x() / double(Twips)), qRound(twips.y() / double(Twips)),
+                 qRound(twips.width() / double(Twips)), qRound(twips.height() / double(Twips)));
+}
+
+QPixmap miniature(int style)
+{
+    return QPixmap::fromImage(CardFaces::strip(style, 0).scaled(
+        MiniatureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+// The OK button's face: a green tick.
+QIcon okIcon()
+{
+    QPixmap pixmap(24, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(3, 11);
+    tick.lineTo(9, 17);
+    tick.lineTo(21, 3);
+    painter.setPen(QPen(QColor(0, 140, 40), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(tick);
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+CardStyleDialog::CardStyleDialog(int typeCarte, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Card"));
+    setModal(true);
+    setFixedSize((WidthTwips - FrameWidthTwips) / Twips, (HeightTwips - FrameHeightTwips) / Twips);
+
+    m_options = new QButtonGroup(this);
+    m_options->setExclusive(true);
+    for (int i = 0; i < 2; ++i) {
+        auto *picture = new QLabel(this);
+        picture->setObjectName(QStringLiteral("ImageCarte%1").arg(i + 1));
+        picture->setFrameShape(QFrame::Box);
+        picture->setLineWidth(1);
+        picture->setAlignment(Qt::AlignCenter);
+        picture->setPixmap(miniature(i + 1));
+        picture->setGeometry(toPixels(PictureRects[i]));
+        picture->setCursor(Qt::PointingHandCursor);
+        picture->installEventFilter(this);
+        m_pictures[i] = picture;
+
+        auto *option = new QRadioButton(this);
+        option->setObjectName(QStringLiteral("QuelleCarte%1").arg(i + 1));
+        option->setGeometry(toPixels(OptionRects[i]));
+        m_options->addButton(option, i + 1);
+    }
+    m_options->button(typeCarte == 2 ? 2 : 1)->setChecked(true);
+
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("SSCommand1"));
+    m_ok->setIcon(okIcon());
+    m_ok->setIconSize(QSize(24, 20));
+    m_ok->setGeometry(toPixels(OkRect));
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &CardStyleDialog::confirm);
+}
+
+int CardStyleDialog::chosenStyle() const
+{
+    return m_options->checkedId() == 2 ? 2 : 1;
+}
+
+void CardStyleDialog::clickPicture(int index)
+{
+    if (QAbstractButton *option = m_options->button(index))
+        option->setChecked(true);
+}
+
+void CardStyleDialog::confirm()
+{
+    done(chosenStyle());
+}
+
+QLabel *CardStyleDialog::picture(int index) const
+{
+    return index == 1 || index == 2 ? m_pictures[index - 1] : nullptr;
+}
+
+void CardStyleDialog::reject()
+{
+    // No cancel: only OK closes the dialog.
+}
+
+QPointF CardStyleDialog::position(const QRectF &mainWindowTwips)
+{
+    return QPointF(mainWindowTwips.left() + (mainWindowTwips.width() - WidthTwips) / 2.0,
+                   mainWindowTwips.top() + 1500);
+}
+
+bool CardStyleDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == m_pictures[i]) {
+                clickPicture(i + 1);
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void CardStyleDialog::closeEvent(QCloseEvent *event)
+{
+    if (result() == 1 || result() == 2)
+        event->accept();
+    else
+        event->ignore();
+}
+
+int chooseCardStyle(Platform &platform, QWidget *mainWindow, int typeCarte)
+{
+    CardStyleDialog dialog(typeCarte, mainWindow);
+    if (mainWindow) {
+        const QRect frame = mainWindow->frameGeometry();
+        const QPointF corner = CardStyleDialog::position(QRectF(
+            frame.x() * Twips, frame.y() * Twips, frame.width() * Twips, frame.height() * Twips));
+        dialog.move(qRound(corner.x() / Twips), qRound(corner.y() / Twips));
+    }
+    platform.setBusyPointer(false);
+    const int code = platform.execDialog(dialog);
+    return code == 1 || code == 2 ? code : typeCarte;
+}

@@ -1,0 +1,88 @@
+#include "cards/bitmapfile.h"
+#include "cards/savedpreviews.h"
+
+#include "tempfolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage picture(QSize size, QColor colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+} // namespace
+
+TEST(SavedPreviews, NothingHappensOnALowScreenOrWithAShortPath)
+{
+    TempFolder folder;
+    const QString fichier = folder.path(QStringLiteral("prime.hlp"));
+    saveBitmap(picture({408, 90}, Qt::red), folder.path(QStringLiteral("prime.bmp")), nullptr);
+    const PreviewLayout::State before;
+    EXPECT_FALSE(lookForSavedPictures(9000, fichier, before).applied);
+    const SavedPreviews shortPath = lookForSavedPictures(12000, QStringLiteral("a.hl"), before);
+    EXPECT_FALSE(shortPath.applied);
+    EXPECT_TRUE(shortPath.cible.isEmpty());
+    EXPECT_EQ(shortPath.state.windowHeight, 7980);
+}
+
+TEST(SavedPreviews, FindsBothPicturesWhateverTheCaseOfTheirNames)
+{
+    TempFolder folder;
+    const QString fichier = folder.path(QStringLiteral("prime.hlp"));
+    saveBitmap(picture({408, 90}, Qt::red), folder.path(QStringLiteral("prime.BMP")), nullptr);
+    saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.crd")), nullptr);
+
+    const SavedPreviews found = lookForSavedPictures(12000, fichier, {});
+    ASSERT_TRUE(found.applied);
+    EXPECT_EQ(found.strip.size(), QSize(408, 90));
+    EXPECT_EQ(found.miniCard.size(), QSize(320, 65));
+    EXPECT_TRUE(found.state.stripVisible);
+    EXPECT_TRUE(found.state.miniCardVisible);
+    EXPECT_EQ(found.state.miniCardTop, 9360);
+    EXPECT_EQ(found.state.windowHeight, 11000);
+    EXPECT_EQ(found.cible, folder.path(QStringLiteral("prime.bmp")));
+}
+
+TEST(SavedPreviews, OnlyTheMiniCardGoesUpToTheStripsPlace)
+{
+    TempFolder folder;
+    saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.CRD")), nullptr);
+    const SavedPreviews found =
+        lookForSavedPictures(12000, folder.path(QStringLiteral("prime.kvp")), {});
+    EXPECT_TRUE(found.strip.isNull());
+    EXPECT_FALSE(found.state.stripVisible);
+    EXPECT_TRUE(found.state.miniCardVisible);
+    EXPECT_EQ(found.state.miniCardTop, 7800);
+    EXPECT_EQ(found.state.windowHeight, 9500);
+}
+
+TEST(SavedPreviews, AStripThatDoesNotLoadStillMovesTheMiniCardDown)
+{
+    TempFolder folder;
+    saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.CRD")), nullptr);
+    folder.write(QStringLiteral("prime.bmp"), "not a picture");
+    const SavedPreviews found =
+        lookForSavedPictures(12000, folder.path(QStringLiteral("prime.hlp")), {});
+    EXPECT_TRUE(found.strip.isNull());
+    EXPECT_FALSE(found.state.stripVisible);
+    EXPECT_TRUE(found.state.miniCardVisible);
+    EXPECT_EQ(found.state.miniCardTop, 9360);
+    EXPECT_EQ(found.state.windowHeight, 9500);
+}
+
+TEST(SavedPreviews, MissingFilesLeaveEarlierPreviewsShown)
+{
+    TempFolder folder;
+    const PreviewLayout::State before{false, true, 7800, 9500};
+    const SavedPreviews found =
+        lookForSavedPictures(12000, folder.path(QStringLiteral("other.hlp")), before);
+    EXPECT_TRUE(found.applied);
+    EXPECT_TRUE(found.miniCard.isNull());
+    EXPECT_TRUE(found.state.miniCardVisible);
+    EXPECT_EQ(found.state.windowHeight, 9500);
+    EXPECT_EQ(found.cible, folder.path(QStringLiteral("other.bmp")));
+}
