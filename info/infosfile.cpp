@@ -1,0 +1,124 @@
+#include "info/infosfile.h"
+
+#include "document/commun.h"
+#include "platform/pathcase.h"
+#include "platform/textfile.h"
+#include "settings/profilefile.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+const QString Section = QStringLiteral("Documentation");
+
+QString trimSpaces(const QString &text)
+{
+    qsizetype from = 0;
+    qsizetype to = text.size();
+    while (from < to && text.at(from) == QLatin1Char(' '))
+        ++from;
+    while (to > from && text.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return text.mid(from, to - from);
+}
+
+bool isBlank(const QString &text)
+{
+    return trimSpaces(text).isEmpty();
+}
+
+// The key's value in the Documentation section, trimmed; empty when missing.
+QString readKey(const QString &path, const QString &key)
+{
+    return trimSpaces(GetPrivateProfileString(Section, key, QString(), path));
+}
+
+} // namespace
+
+InfosFields defaultInfos()
+{
+    return {QStringLiteral("Vemtra Emulator"), QStringLiteral("2021"), QStringLiteral("ML01"),
+            QStringLiteral("989.999"), false};
+}
+
+QString infosPath(const QString &target)
+{
+    const qsizetype nameStart = target.lastIndexOf(QLatin1Char('/')) + 1;
+    const qsizetype dot = target.lastIndexOf(QLatin1Char('.'));
+    if (dot < nameStart)
+        return target;
+    return target.left(dot + 1) + QStringLiteral("infos");
+}
+
+QString infosPath(const Commun &commun)
+{
+    return infosPath(commun.Cible);
+}
+
+InfosFields Genere_Infos(Commun &commun, QString *writeError)
+{
+    if (writeError)
+        writeError->clear();
+    InfosFields fields = defaultInfos();
+    if (isBlank(commun.Cible))
+        return fields;
+    commun.Cible = infosPath(commun.Cible);
+
+    const QString path = PathCase::resolve(commun.Cible);
+    const QFileInfo info(path);
+    if (info.exists() && !info.isDir()) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return fields; // there, but unreadable: shown with the defaults, left alone
+        file.close();
+        fields.programmeur = readKey(path, QStringLiteral("Programmeur"));
+        fields.date = readKey(path, QStringLiteral("Date"));
+        fields.module = readKey(path, QStringLiteral("Module"));
+        fields.partition = readKey(path, QStringLiteral("Partition"));
+        const QString printer = readKey(path, QStringLiteral("PC100"));
+        const QChar first = printer.isEmpty() ? QChar() : printer.at(0).toUpper();
+        fields.pc100 = first == QLatin1Char('O') || first == QLatin1Char('Y');
+        return fields;
+    }
+
+    TextFileWriter writer;
+    writer.writeLine(u"[Documentation]");
+    writer.writeLine(QString(QStringLiteral("Programmeur=") + fields.programmeur));
+    writer.writeLine(QString(QStringLiteral("Date=") + fields.date));
+    writer.writeLine(QString(QStringLiteral("Module=") + fields.module));
+    writer.writeLine(QString(QStringLiteral("Partition=") + fields.partition));
+    writer.writeLine(u"PC100=Non");
+    if (!writer.commit(commun.Cible) && writeError) {
+        *writeError = writer.errorString();
+        if (writeError->isEmpty())
+            *writeError = QStringLiteral("the file could not be written");
+    }
+    return fields;
+}
+
+bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
+{
+    if (isBlank(commun.Cible))
+        return true;
+    commun.Cible = infosPath(commun.Cible);
+    const std::array<std::pair<QString, QString>, 5> keys = {{
+        {QStringLiteral("Programmeur"), fields.programmeur},
+        {QStringLiteral("Date"), fields.date},
+        {QStringLiteral("Module"), fields.module},
+        {QStringLiteral("Partition"), fields.partition},
+        {QStringLiteral("PC100"), fields.pc100 ? QStringLiteral("Oui") : QStringLiteral("Non")},
+    }};
+    bool allWritten = true;
+    for (const auto &[key, value] : keys) {
+        QString reason;
+        if (!WritePrivateProfileString(Section, key, value, commun.Cible, &reason)) {
+            if (allWritten && error)
+                *error = reason;
+            allWritten = false;
+        }
+    }
+    return allWritten;
+}

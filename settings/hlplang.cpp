@@ -1,0 +1,135 @@
+#include "settings/hlplang.h"
+
+#include "document/commun.h"
+#include "platform/platform.h"
+#include "settings/phraseindex.h"
+#include "settings/phrasetable.h"
+
+#include <QComboBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int px(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
+
+// The dialog's layout, in twips. The inner area leaves room for the OK button below the
+// title bar.
+struct Box
+{
+    int left, top, width, height;
+};
+constexpr Box InnerBox{0, 0, 2040, 720};
+constexpr Box ComboBox{160, 240, 900, 315};
+constexpr Box OkBox{1260, 210, 630, 420};
+const QColor Background(0xC0, 0xC0, 0xFF); // light blue
+
+void place(QWidget *widget, const Box &box)
+{
+    widget->setGeometry(px(box.left), px(box.top), px(box.width), px(box.height));
+}
+
+// The OK button's picture: the word OK in black on an amber key, 40 x 26 pixels.
+QPixmap okPicture()
+{
+    QPixmap picture(40, 26);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1));
+    painter.setBrush(QColor(0xff, 0xb3, 0x1a));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 39, 25), 5, 5);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, 0, 40, 26), Qt::AlignCenter, QStringLiteral("OK"));
+    return picture;
+}
+
+// The window icon: a hand's pen writing in an open book, 32 x 32 pixels.
+QIcon bookIcon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x40, 0x30, 0x20), 1));
+    painter.setBrush(Qt::white);
+    QPainterPath book;
+    book.moveTo(2, 12);
+    book.quadTo(9, 9, 16, 13);
+    book.quadTo(23, 9, 30, 12);
+    book.lineTo(30, 28);
+    book.quadTo(23, 25, 16, 29);
+    book.quadTo(9, 25, 2, 28);
+    book.closeSubpath();
+    painter.drawPath(book);
+    painter.drawLine(QPointF(16, 13), QPointF(16, 29));
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    for (int y = 16; y <= 24; y += 3)
+        painter.drawLine(QPointF(5, y), QPointF(13, y - 1));
+    painter.setPen(QPen(QColor(0xd0, 0x9a, 0x70), 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(27, 3), QPointF(22, 11)); // the hand
+    painter.setPen(QPen(QColor(0x20, 0x40, 0xa0), 2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(29, 1), QPointF(20, 19)); // the pen
+    return QIcon(picture);
+}
+
+} // namespace
+
+Hlplang::Hlplang(const QStringList &codes, const QString &current, const QString &caption,
+                 QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Hlplang"));
+    setWindowTitle(caption);
+    setWindowIcon(bookIcon());
+    setModal(true);
+    setFixedSize(px(InnerBox.width), px(InnerBox.height));
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Background);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(QStringLiteral("Combo1"));
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->addItems(codes);
+    m_combo->setEditText(current);
+    place(m_combo, ComboBox);
+
+    auto *ok = new QToolButton(this);
+    ok->setObjectName(QStringLiteral("SSCommand1"));
+    ok->setAutoRaise(true);
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->setIcon(okPicture());
+    ok->setIconSize(QSize(40, 26));
+    place(ok, OkBox);
+    connect(ok, &QToolButton::clicked, this, &QDialog::accept);
+    m_ok = ok;
+}
+
+QString Hlplang::chosenCode() const
+{
+    return m_combo->currentText();
+}
+
+std::optional<QString> chooseLanguage(Platform &platform, QWidget *parent, const Commun &commun)
+{
+    Hlplang dialog(availableLanguageCodes(platform.programFolder()), commun.CodeLangue,
+                   commun.phrase(PhraseIndex::ChooserCaption), parent);
+    if (platform.execDialog(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.chosenCode();
+}

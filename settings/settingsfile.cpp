@@ -1,0 +1,41 @@
+#include "settings/settingsfile.h"
+
+#include "document/commun.h"
+#include "settings/profilefile.h"
+
+namespace {
+
+const QString Section = QStringLiteral("CHOIX");
+const QString LangueKey = QStringLiteral("Langue");
+const QString CadrageKey = QStringLiteral("Cadrage");
+
+} // namespace
+
+QString settingsPath(const QString &programFolder)
+{
+    QString folder = programFolder;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + QStringLiteral("Sorbane.ini");
+}
+
+void loadSettings(Commun &commun, const QString &programFolder)
+{
+    const QString path = settingsPath(programFolder);
+    const QString langue = GetPrivateProfileString(Section, LangueKey, QString(), path);
+    // The routine hands the value back without its blanks, so a blank value is empty here.
+    commun.CodeLangue = langue.isEmpty() ? QStringLiteral("FR") : langue;
+    const QString cadrage = GetPrivateProfileString(Section, CadrageKey, QString(), path);
+    commun.Cadrage_Auto = !cadrage.isEmpty() && cadrage.at(0).toUpper() == QLatin1Char('O');
+}
+
+bool saveSettings(const Commun &commun, const QString &programFolder, QString *error)
+{
+    const QString path = settingsPath(programFolder);
+    const bool langueWritten =
+        WritePrivateProfileString(Section, LangueKey, commun.CodeLangue, path, error);
+    const bool cadrageWritten = WritePrivateProfileString(
+        Section, CadrageKey, commun.Cadrage_Auto ? QStringLiteral("Oui") : QStringLiteral("Non"),
+        path, langueWritten ? error : nullptr);
+    return langueWritten && cadrageWritten;
+}

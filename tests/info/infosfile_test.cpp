@@ -1,0 +1,169 @@
+#include "info/infosfile.h"
+
+#include "document/commun.h"
+#include "tempfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray NewFile = "[Documentation]\r\nProgrammeur=Vemtra Emulator\r\nDate=2021\r\n"
+                           "Module=ML01\r\nPartition=989.999\r\nPC100=Non\r\n";
+
+Commun targeting(const QString &path)
+{
+    Commun commun;
+    commun.Cible = path;
+    return commun;
+}
+
+TEST(InfosFile, NameRuleReplacesOnlyTheFileNamesLastExtension)
+{
+    const struct
+    {
+        const char *target;
+        const char *infos;
+    } cases[] = {
+        {"/w/prog.hlp", "/w/prog.infos"},
+        {"/w/prog.BMP", "/w/prog.infos"},
+        {"/w/calc.old.hlp", "/w/calc.old.infos"},
+        {"/w/old.files/prog", "/w/old.files/prog"},
+        {"/w/old.files/prog.kvp", "/w/old.files/prog.infos"},
+        {"/w/prog.infos", "/w/prog.infos"},
+        {"/w/prog.", "/w/prog.infos"},
+        {"prog", "prog"},
+        {"prog.rpn", "prog.infos"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(infosPath(QLatin1String(c.target)), QLatin1String(c.infos)) << c.target;
+}
+
+TEST(InfosFile, MissingFileIsCreatedWithExactlySixLines)
+{
+    TempFolder folder;
+    Commun commun = targeting(folder.path(QStringLiteral("prime.HLP")));
+    QString error = QStringLiteral("stale");
+    EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prime.infos")));
+    EXPECT_EQ(TempFolder::read(commun.Cible), NewFile);
+    EXPECT_EQ(defaultInfos(),
+              (InfosFields{QStringLiteral("Vemtra Emulator"), QStringLiteral("2021"),
+                           QStringLiteral("ML01"), QStringLiteral("989.999"), false}));
+}
+
+TEST(InfosFile, PrinterIsCheckedByAnInitialOOrY)
+{
+    const struct
+    {
+        QByteArray value;
+        bool checked;
+    } cases[] = {
+        {"Oui", true},  {"oui", true}, {"  Yes", true}, {"y", true}, {"O", true},
+        {"Non", false}, {"No", false}, {"1", false},    {"", false}, {"   ", false},
+    };
+    for (const auto &c : cases) {
+        TempFolder folder;
+        const QString path =
+            folder.write(QStringLiteral("p.infos"), "[Documentation]\r\nPC100=" + c.value + "\r\n");
+        Commun commun = targeting(folder.path(QStringLiteral("p.hlp")));
+        EXPECT_EQ(Genere_Infos(commun).pc100, c.checked) << c.value.toStdString();
+        EXPECT_EQ(TempFolder::read(path), "[Documentation]\r\nPC100=" + c.value + "\r\n");
+    }
+}
+
+TEST(InfosFile, ExistingFileGivesItsTrimmedValuesAndEmptyForMissingKeys)
+{
+    TempFolder folder;
+    const QByteArray bytes = "[Other]\r\nModule=no\r\n[documentation]\r\n"
+                             "PROGRAMMEUR=\r\n  Date =  12/03/1984  \r\nPartition=\xe9t\xe9\r\n";
+    const QString path = folder.write(QStringLiteral("CALC.INFOS"), bytes);
+    Commun commun = targeting(folder.path(QStringLiteral("calc.kvp")));
+    const InfosFields fields = Genere_Infos(commun);
+    EXPECT_EQ(fields, (InfosFields{QString(), QStringLiteral("12/03/1984"), QString(),
+                                   QStringLiteral("été"), false}));
+    EXPECT_EQ(TempFolder::read(path), bytes);
+    EXPECT_EQ(QDir(folder.folder()).entryList(QDir::Files),
+              QStringList{QStringLiteral("CALC.INFOS")});
+}
+
+TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
+{
+    QByteArray binary;
+    for (int i = 0; i < 5000; ++i)
+        binary.append(char((i * 37) & 0xff));
+    for (const QByteArray &bytes : {binary, QByteArray("Programmeur=me\r\nDate=1\r\n")}) {
+        TempFolder folder;
+        const QString path = folder.write(QStringLiteral("x.infos"), bytes);
+        Commun commun = targeting(folder.path(QStringLiteral("x.hlp")));
+        EXPECT_EQ(Genere_Infos(commun), InfosFields());
+        EXPECT_EQ(TempFolder::read(path), bytes);
+        // The next save writes all five keys and keeps the rest.
+        ASSERT_TRUE(saveInfos(commun, defaultInfos()));
+        Commun again = targeting(path);
+        EXPECT_EQ(Genere_Infos(again), defaultInfos());
+        EXPECT_TRUE(TempFolder::read(path).startsWith(bytes));
+    }
+}
+
+TEST(InfosFile, LongValuesAreReadAs254Characters)
+{
+    TempFolder folder;
+    const QByteArray value(300, 'v');
+    folder.write(QStringLiteral("l.infos"),
+                 "[Documentation]\r\nProgrammeur=" + value + "\r\nModule=" + value + "\r\n");
+    Commun commun = targeting(folder.path(QStringLiteral("l.infos")));
+    const InfosFields fields = Genere_Infos(commun);
+    EXPECT_EQ(fields.programmeur, QString(254, QLatin1Char('v')));
+    EXPECT_EQ(fields.module, QString(254, QLatin1Char('v')));
+}
+
+TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
+{
+    TempFolder folder;
+    Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
+    Genere_Infos(commun);
+    commun.Cible = folder.path(QStringLiteral("prog.BMP")); // another output of the same document
+    const InfosFields fields{QStringLiteral(" Ann "), QStringLiteral("1984"), QString(),
+                             QStringLiteral("479.59"), true};
+    QString error;
+    ASSERT_TRUE(saveInfos(commun, fields, &error)) << error.toStdString();
+    EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prog.infos")));
+    EXPECT_EQ(TempFolder::read(commun.Cible), "[Documentation]\r\nProgrammeur= Ann \r\nDate=1984\r\n"
+                                              "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
+    const InfosFields back = Genere_Infos(commun);
+    EXPECT_EQ(back, (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QString(),
+                                 QStringLiteral("479.59"), true}));
+}
+
+TEST(InfosFile, BlankTargetWritesNothing)
+{
+    Commun commun = targeting(QStringLiteral("   "));
+    QString error;
+    EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_TRUE(saveInfos(commun, defaultInfos()));
+    EXPECT_EQ(commun.Cible, QStringLiteral("   "));
+}
+
+TEST(InfosFile, WriteFailuresAreReturnedWithTheirReason)
+{
+    TempFolder folder;
+    QDir().mkdir(folder.path(QStringLiteral("taken.infos")));
+    for (const QString &target :
+         {folder.path(QStringLiteral("gone/prog.hlp")), folder.path(QStringLiteral("taken.hlp"))}) {
+        Commun commun = targeting(target);
+        QString error;
+        EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
+        EXPECT_FALSE(error.isEmpty()) << target.toStdString();
+        error.clear();
+        EXPECT_FALSE(saveInfos(commun, defaultInfos(), &error));
+        EXPECT_FALSE(error.isEmpty());
+    }
+    EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("taken.infos"))).isDir());
+}
+
+} // namespace
