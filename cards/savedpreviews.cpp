@@ -1,24 +1,7 @@
 #include "cards/savedpreviews.h"
 
 #include "cards/bitmapfile.h"
-#include "platform/pathcase.h"
-
-#include <QFile>
-#include <QFileInfo>
-
-namespace {
-
-// A file exists when it can be opened for reading.
-bool canOpen(const QString &path)
-{
-    const QString file = PathCase::resolve(path);
-    if (file.isEmpty() || QFileInfo(file).isDir())
-        return false;
-    QFile in(file);
-    return in.open(QIODevice::ReadOnly);
-}
-
-} // namespace
+#include "document/filenames.h"
 
 SavedPreviews lookForSavedPictures(int screenHeightTwips, const QString &fichier,
                                    const PreviewLayout::State &before)
@@ -31,13 +14,13 @@ SavedPreviews lookForSavedPictures(int screenHeightTwips, const QString &fichier
 
     PreviewLayout::Found found;
     const QString crd = PreviewLayout::miniCardPath(fichier);
-    found.crdExists = canOpen(crd);
+    found.crdExists = Fic_Existe(crd);
     if (found.crdExists) {
         result.miniCard = loadBitmap(crd);
         found.crdLoaded = !result.miniCard.isNull();
     }
     const QString bmp = PreviewLayout::stripPath(fichier);
-    found.bmpExists = canOpen(bmp);
+    found.bmpExists = Fic_Existe(bmp);
     if (found.bmpExists) {
         result.strip = loadBitmap(bmp);
         found.bmpLoaded = !result.strip.isNull();
