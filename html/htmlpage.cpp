@@ -46,11 +46,15 @@ bool onlyBlanks(const QString &text)
     return true;
 }
 
-// Stem of the work files' names: the current file less its last four characters.
-QString documentStem(const Commun &commun)
+// Path of a file beside the document: the current file (or, without one, the page) less
+// its last four characters, followed by suffix.
+QString besideDocument(const Commun &commun, const QString &suffix)
 {
-    const QString file = commun.Fichier.trimmed().isEmpty() ? commun.Cible : commun.Fichier;
-    return file.left(std::max<qsizetype>(0, file.size() - 4));
+    if (!commun.Fichier.trimmed().isEmpty())
+        return outputPath(commun, suffix);
+    Commun page;
+    page.Fichier = commun.Cible;
+    return outputPath(page, suffix);
 }
 
 void removeFile(const QString &path)
@@ -58,6 +62,28 @@ void removeFile(const QString &path)
     const QString resolved = PathCase::resolve(path);
     if (QFileInfo(resolved).isFile())
         QFile::remove(resolved);
+}
+
+// The picture's file name as the relative address in the IMG element: the characters that
+// would end the quoted attribute or change what the address means are percent-encoded,
+// everything else is kept as it is.
+QString pictureAddress(const QString &fileName)
+{
+    QString address;
+    for (const QChar c : fileName) {
+        switch (c.unicode()) {
+        case u'%':
+        case u'\'':
+        case u'#':
+        case u'?':
+        case u'&':
+            address += QStringLiteral("%%1").arg(c.unicode(), 2, 16, QLatin1Char('0')).toUpper();
+            break;
+        default:
+            address += c;
+        }
+    }
+    return address;
 }
 
 // The lines of the Base64 text file; none when it is missing.
@@ -175,8 +201,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     platform.processEvents();
 
     const bool inside = commun.Type_Html == 1;
-    const QString stem = documentStem(commun);
-    const QString pngPath = PathCase::resolve(stem + QLatin1String("_HTM.png"));
+    const QString pngPath = PathCase::resolve(besideDocument(commun, QStringLiteral("_HTM.png")));
     bool pictureWritten = true;
     QString pictureError;
     QStringList pictureLines;
@@ -185,7 +210,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
         pictureLines += base64Lines(textPath);
         pictureLines.append(QStringLiteral("'>"));
     } else {
-        pictureLines.append(QLatin1String("<IMG ALT='' src='") + Nom_Fic(pngPath) +
+        pictureLines.append(QLatin1String("<IMG ALT='' src='") + pictureAddress(Nom_Fic(pngPath)) +
                             QLatin1String("'>"));
         QFile png(workPngPath);
         if (png.open(QIODevice::ReadOnly))
@@ -196,7 +221,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     QString pageError;
     const bool pageWritten = SafeWrite::writeFile(commun.Cible, page, &pageError);
 
-    removeFile(stem + QLatin1String("_HTM.png.bak"));
+    removeFile(besideDocument(commun, QStringLiteral("_HTM.png.bak")));
     platform.processEvents();
     platform.setBusyPointer(false);
 

@@ -28,15 +28,17 @@ QString pageText(const Commun &commun, const QString &title, const QString &body
 // Call it after the image mode dialog has set commun.Type_Html and the card strip has been
 // drawn (strip). Type_Html 1 puts the strip inside the page as Base64 data; any other
 // value writes it beside the page as the stem of commun.Fichier followed by "_HTM.png" and
-// refers to it. The work files (bitmap, Base64 text, and in mode 1 the PNG) live in a
-// private temporary folder that is removed at the end; a leftover stem + "_HTM.png.bak" is
-// deleted. The converters bmp2png and base64 of the program folder are run through
-// platform.runProgram with a bound of 5000 ms each; a converter that is missing or fails
-// leaves its output missing and the page is still written. Busy pointer on while it runs,
-// off at the end.
+// refers to it by its file name (an existing file whose name differs only in case is
+// replaced and named as it is). The work files (bitmap, Base64 text, and in mode 1 the
+// PNG) live in a private temporary folder removed at the end; a leftover stem +
+// "_HTM.png.bak" is deleted; no other file is touched. The converters bmp2png and base64 of
+// the program folder are run through platform.runProgram, each waited for at most 5000 ms;
+// a converter that is missing or fails leaves its output missing and the page is still
+// written. Busy pointer on while it runs, off at the end.
 // Returns true when the page (and in mode 2 a produced PNG) was written. Returns false with
-// *failedFile and *error (when given) naming the file that could not be written and why:
-// when the work bitmap cannot be saved nothing is written and the file named is the page;
-// a page that cannot be written leaves the previous one as it was.
+// *failedFile and *error (when given) naming the file that could not be written and why,
+// for the caller's write-failure message: when the strip cannot be saved as the work bitmap
+// nothing is written and the file named is the page; a page that cannot be written leaves
+// the previous one as it was.
 bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, const QImage &strip,
                 QString *failedFile = nullptr, QString *error = nullptr);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -218,4 +219,19 @@ TEST_F(HtmlExport, WritesALargeBodyWhole)
     ASSERT_TRUE(exportPage(2));
     const QStringList lines = pageLines();
     EXPECT_EQ(lines.count(QString(48, u'x') + u"&eacute;<BR>"_s), 20000);
+}
+
+TEST_F(HtmlExport, PictureAddressSurvivesQuotesAndUrlCharactersInTheName)
+{
+    const QString stem = u"l'aire #1 & 50%?"_s;
+    commun.Fichier = folder + stem + u".hlp"_s;
+    commun.Cible = folder + stem + u".HTM"_s;
+    ASSERT_TRUE(exportPage(2)) << error.toStdString();
+    const QStringList lines = QString::fromUtf8(TempFolder::read(commun.Cible)).split(u"\r\n"_s);
+    const QString img = u"<IMG ALT='' src='l%27aire %231 %26 50%25%3F_HTM.png'>"_s;
+    ASSERT_TRUE(lines.contains(img));
+    const QString address = img.sliced(17).chopped(2);
+    const QUrl picture = QUrl::fromLocalFile(commun.Cible).resolved(QUrl(address));
+    EXPECT_EQ(picture.toLocalFile(), folder + stem + u"_HTM.png"_s);
+    EXPECT_TRUE(QFile::exists(picture.toLocalFile()));
 }
