@@ -1,5 +1,7 @@
 #include "document/reflow.h"
 
+#include "reflowreference.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -26,50 +28,6 @@ bool scanFinds(const QString &body)
     Commun commun;
     Test_Cadrage(body, commun);
     return commun.A_Recadrer;
-}
-
-// The reflow as first designed, literally, on strings: the work text carries a tail of
-// CR, LF and a blank that ends up in the result.
-QString reflowWithTail(const QString &body)
-{
-    QString w = body + QStringLiteral("\r\n ");
-    QString o;
-    while (w.size() >= 52) {
-        const qsizetype p = w.indexOf(u'\n') + 1; // positions from 1
-        if (p == 1 || w[p - 2] != u'\r')
-            break;
-        const QString line = w.left(p - 2);
-        if (line.size() < 50 || !line.contains(u' ')) {
-            o += w.left(p);
-            w = w.mid(p);
-            continue;
-        }
-        qsizetype k = line.indexOf(u' ') + 1;
-        if (k <= 50) {
-            for (qsizetype col = 50; col >= 1; --col) {
-                if (line[col - 1] == u' ') {
-                    k = col;
-                    break;
-                }
-            }
-        }
-        w = w.left(k - 1) + QStringLiteral("\r\n") + w.mid(k);
-    }
-    return o + w;
-}
-
-bool scanLiteral(const QString &body)
-{
-    QString w = body + QStringLiteral("\r\n ");
-    while (w.size() >= 52) {
-        const qsizetype p = w.indexOf(u'\n') + 1;
-        if (p == 1 || w[p - 2] != u'\r')
-            return true;
-        if (p - 2 >= 50)
-            return true;
-        w = w.mid(p);
-    }
-    return false;
 }
 
 } // namespace
@@ -158,9 +116,9 @@ TEST(Reflow, MatchesTheTailedDesignLessItsTailOnGeneratedBodies)
                 body += c;
         }
         const QString reflowed = Recadre_Texte(body);
-        ASSERT_EQ(reflowed + u"\r\n "_s, reflowWithTail(body)) << qPrintable(body);
+        ASSERT_EQ(reflowed + u"\r\n "_s, ReflowReference::reflowWithTail(body)) << qPrintable(body);
         ASSERT_EQ(Recadre_Texte(reflowed), reflowed) << qPrintable(body);
-        ASSERT_EQ(scanFinds(body), scanLiteral(body)) << qPrintable(body);
+        ASSERT_EQ(scanFinds(body), ReflowReference::scanFinds(body)) << qPrintable(body);
     }
 }
 

@@ -1,0 +1,58 @@
+// The help file reader on any bytes: it reads every file to its end, and what it reads,
+// once written, reads back and writes again unchanged.
+#include "document/hlpfile.h"
+#include "fuzz/fuzzfile.h"
+
+#include <QFile>
+
+namespace {
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool sameDocument(const DocumentAide &a, const DocumentAide &b)
+{
+    for (int slot = 0; slot < Touche::SlotCount; ++slot) {
+        if (a.caption(slot) != b.caption(slot))
+            return false;
+    }
+    return a.title() == b.title() && a.body() == b.body() &&
+           a.isMerged(Touche::Row::Upper) == b.isMerged(Touche::Row::Upper) &&
+           a.isMerged(Touche::Row::Lower) == b.isMerged(Touche::Row::Lower);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Commun commun;
+    commun.Cadrage_Auto = size > 0 && (data[0] & 1);
+    commun.Fichier = fuzzInputFile(data, size, "input.hlp");
+    DocumentAide first;
+    const HlpReadResult read = Cherche_Com3(first, commun);
+    fuzzCheck(read.ok && read.showRecadre == commun.A_Recadrer);
+    if (commun.Cadrage_Auto)
+        fuzzCheck(!read.showRecadre);
+
+    // Without reflow, so that the body goes out as it was read. A first write trims the
+    // captions; from then on writing and reading change nothing.
+    commun.Cadrage_Auto = false;
+    commun.Cible = fuzzInputFile(nullptr, 0, "written.hlp");
+    commun.Fichier = commun.Cible;
+    QString error;
+    fuzzCheck(Genere_Hlp(first, commun, &error));
+    const QByteArray once = fileBytes(commun.Cible);
+    DocumentAide second;
+    fuzzCheck(Cherche_Com3(second, commun).ok);
+    fuzzCheck(second.title() == first.title() && second.body() == first.body());
+
+    fuzzCheck(Genere_Hlp(second, commun, &error));
+    fuzzCheck(fileBytes(commun.Cible) == once);
+    DocumentAide third;
+    fuzzCheck(Cherche_Com3(third, commun).ok);
+    fuzzCheck(sameDocument(second, third));
+    return 0;
+}
