@@ -1,4 +1,4 @@
-// The reflow and the scan on any text: they agree with the literal design (less the tail
+// The reflow and the scan on any text: they agree with the plain tailed reflow (less the tail
 // that the reflow no longer appends), and a second reflow changes nothing.
 #include "document/reflow.h"
 #include "platform/textcodec.h"

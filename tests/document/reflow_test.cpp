@@ -98,7 +98,7 @@ TEST(Reflow, AppendsNothingSoASecondReflowChangesNothing)
     }
 }
 
-TEST(Reflow, MatchesTheTailedDesignLessItsTailOnGeneratedBodies)
+TEST(Reflow, MatchesThePlainTailedReflowLessItsTailOnGeneratedBodies)
 {
     std::mt19937 random(12345);
     const QChar alphabet[] = {u'a', u'b', u' ', u'\r', u'\n'};

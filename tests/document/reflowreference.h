@@ -2,9 +2,9 @@
 
 #include <QString>
 
-// The reflow and the scan as first designed, written literally on strings: the work text
-// carries a tail of CR, LF and a blank, and the reflow's result keeps it. Slow on purpose;
-// tests and fuzzers compare the real routines with these.
+// The reflow and the scan written plainly on strings: the work text carries a tail of CR,
+// LF and a blank, which this reflow's result keeps. Slow on purpose; tests and fuzzers
+// compare the real routines with these.
 namespace ReflowReference {
 
 inline QString reflowWithTail(const QString &body)
