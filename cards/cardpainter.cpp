@@ -17,6 +17,10 @@ QImage paintCard(const QImage &face, const QColor &ink, const QList<PlacedText> 
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setBold(true);
+    // Fixed glyph rendering, so that the picture does not depend on the screen's scaling or
+    // the desktop's font settings.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    font.setStyleStrategy(QFont::NoSubpixelAntialias);
     for (const PlacedText &placed : texts) {
         if (placed.text.isEmpty())
             continue;

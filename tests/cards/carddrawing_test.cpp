@@ -4,8 +4,11 @@
 #include "cards/minicard.h"
 #include "document/documentaide.h"
 #include "scriptedplatform.h"
+#include "tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QProcess>
 
 using Touche::Row;
 
@@ -215,4 +218,44 @@ TEST(CardDrawing, AnyTextIsDrawnWithoutFailing)
                 << text.size();
         }
     }
+}
+
+// Child side of the test below: run in a process of its own with the screen scaling that
+// the parent sets, it saves the sample pictures into the folder that the parent names.
+TEST(CardDrawingChild, SavesTheSamplePictures)
+{
+    const QString folder = qEnvironmentVariable("HLP_CARD_PICTURES_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by PicturesDoNotDependOnTheScreenScaling";
+    DocumentAide doc;
+    fillSome(doc);
+    ScriptedPlatform platform;
+    ASSERT_TRUE(Image_BMP(doc, 1, platform).save(folder + QStringLiteral("strip.png")));
+    ASSERT_TRUE(Image_CRD(doc, 2, platform).save(folder + QStringLiteral("mini.png")));
+}
+
+TEST(CardDrawing, PicturesDoNotDependOnTheScreenScaling)
+{
+    TempFolder folder;
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("QT_ENABLE_HIGHDPI_SCALING"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("HLP_CARD_PICTURES_FOLDER"), folder.folder());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=CardDrawingChild.*")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+
+    DocumentAide doc;
+    fillSome(doc);
+    ScriptedPlatform platform;
+    const QImage strip(folder.path(QStringLiteral("strip.png")));
+    const QImage mini(folder.path(QStringLiteral("mini.png")));
+    ASSERT_FALSE(strip.isNull());
+    ASSERT_FALSE(mini.isNull());
+    EXPECT_TRUE(strip.convertToFormat(QImage::Format_RGB32) == Image_BMP(doc, 1, platform));
+    EXPECT_TRUE(mini.convertToFormat(QImage::Format_RGB32) == Image_CRD(doc, 2, platform));
 }
