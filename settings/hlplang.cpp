@@ -105,6 +105,9 @@ Hlplang::Hlplang(const QStringList &codes, const QString &current, const QString
     m_combo->setObjectName(QStringLiteral("Combo1"));
     m_combo->setEditable(true);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    // No completion: its matching ignores case, and Enter would then swap a typed "en" for
+    // the listed "EN". The code is taken exactly as typed.
+    m_combo->setCompleter(nullptr);
     m_combo->addItems(codes);
     m_combo->setEditText(current);
     place(m_combo, ComboBox);

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +102,31 @@ TEST(LanguageChooser, CloseBoxLeavesTheCodeAndEachOpeningListsCodesOnce)
     EXPECT_EQ(listed[0], listed[1]);
     EXPECT_EQ(listed[1].size(), 2);
     EXPECT_EQ(caption, QString());
+}
+
+TEST(LanguageChooser, TypedCodeIsNeitherCompletedNorMatchedToTheList)
+{
+    Chooser chooser;
+    const struct
+    {
+        const char *typed;
+        bool enter;
+    } cases[] = {{"e", false}, {"f", true}, {"en", true}, {"fr", false}};
+    for (const auto &c : cases) {
+        chooser.platform.dialogHandlers.push_back([&](QDialog &dialog) {
+            dialog.show();
+            QLineEdit *edit = static_cast<Hlplang &>(dialog).combo()->lineEdit();
+            edit->clear();
+            edit->setFocus();
+            QTest::keyClicks(edit, QLatin1String(c.typed));
+            if (c.enter)
+                QTest::keyClick(edit, Qt::Key_Return);
+            static_cast<Hlplang &>(dialog).okButton()->click();
+            return dialog.result();
+        });
+        EXPECT_EQ(chooseLanguage(chooser.platform, nullptr, chooser.commun),
+                  QLatin1String(c.typed));
+    }
 }
 
 TEST(LanguageChooser, EmptyFolderGivesEmptyListAndEditableText)
