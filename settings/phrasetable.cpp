@@ -1,5 +1,6 @@
 #include "settings/phrasetable.h"
 
+#include "document/blanks.h"
 #include "document/commun.h"
 #include "platform/textfile.h"
 #include "settings/phraseindex.h"
@@ -10,18 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-// text without the spaces at both ends; tabs and other characters stay.
-QString trimSpaces(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
 
 QString withSlash(const QString &folder)
 {
@@ -72,7 +61,7 @@ void fillHeaderCells(Commun &commun)
 
 QString centreInCell(const QString &text, int width)
 {
-    const QString t = trimSpaces(text);
+    const QString t = Blanks::trimmed(text).toString();
     if (t.size() >= width)
         return t.left(width);
     const qsizetype room = width - t.size();
@@ -84,7 +73,7 @@ QString centreInCell(const QString &text, int width)
 
 QString leftInCell(const QString &text, int width)
 {
-    return trimSpaces(text).leftJustified(width, QLatin1Char(' '), true);
+    return Blanks::trimmed(text).toString().leftJustified(width, QLatin1Char(' '), true);
 }
 
 QString windowCaption(const Commun &commun)
