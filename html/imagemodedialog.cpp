@@ -1,5 +1,6 @@
 #include "html/imagemodedialog.h"
 
+#include "document/blanks.h"
 #include "platform/platform.h"
 
 #include <QButtonGroup>
@@ -57,7 +58,7 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
     setModal(true);
     setFixedSize(px(DialogBox.width), px(DialogBox.height));
 
-    m_question = new QLabel(commun.phrase(13).trimmed(), this);
+    m_question = new QLabel(Blanks::trimmed(commun.phrase(13)).toString(), this);
     m_question->setObjectName(QStringLiteral("Label1"));
     m_question->setFont(QFont(QStringLiteral("MS Sans Serif"), 12, QFont::Bold));
     place(m_question, QuestionBox);
@@ -65,9 +66,9 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
 
     QFont optionFont(QStringLiteral("MS Sans Serif"));
     optionFont.setPointSizeF(8.25);
-    m_option1 = new QRadioButton(commun.phrase(14).trimmed(), this);
+    m_option1 = new QRadioButton(Blanks::trimmed(commun.phrase(14)).toString(), this);
     m_option1->setObjectName(QStringLiteral("QuelleIMG1"));
-    m_option2 = new QRadioButton(commun.phrase(15).trimmed(), this);
+    m_option2 = new QRadioButton(Blanks::trimmed(commun.phrase(15)).toString(), this);
     m_option2->setObjectName(QStringLiteral("QuelleIMG2"));
     m_option1->setFont(optionFont);
     m_option2->setFont(optionFont);

@@ -21,7 +21,7 @@ Commun withPhrases()
         commun.Phrases.append(u"phrase %1"_s.arg(i));
     commun.Phrases[13] = u"  Quel type de fichier HTML ?  "_s;
     commun.Phrases[14] = u" avec image int\u00E9gr\u00E9e dans le HTML "_s;
-    commun.Phrases[15] = u"avec image (png) externe  "_s;
+    commun.Phrases[15] = u"avec image (png) externe\t "_s;
     return commun;
 }
 
@@ -42,7 +42,8 @@ TEST(ImageModeDialog, ShowsTrimmedPhrasesWithoutCloseBox)
     EXPECT_EQ(dialog.windowTitle(), u"HTML"_s);
     EXPECT_EQ(dialog.questionLabel()->text(), u"Quel type de fichier HTML ?"_s);
     EXPECT_EQ(dialog.option(1)->text(), u"avec image int\u00E9gr\u00E9e dans le HTML"_s);
-    EXPECT_EQ(dialog.option(2)->text(), u"avec image (png) externe"_s);
+    // Only blanks are trimmed: the tab stays.
+    EXPECT_EQ(dialog.option(2)->text(), u"avec image (png) externe\t"_s);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
     EXPECT_EQ(dialog.size(), QSize(380, 242));
