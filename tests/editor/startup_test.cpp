@@ -1,0 +1,183 @@
+#include "editor/commandline.h"
+#include "editor/mainlayout.h"
+#include "editor/picturebutton.h"
+#include "editor/picturesurface.h"
+#include "editor/previews.h"
+#include "settings/settingsfile.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+TEST(CommandLine, PathIsTheTrimmedArgumentWithoutItsQuotes)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"  /p/prime.kvp  ", "/p/prime.kvp"},
+        {"\"/p/my prog.kvp\"", "/p/my prog.kvp"},
+        {"  \"/p/my prog.kvp\" more", "/p/my prog.kvp"},
+        {"\"/p/my prog.kvp", "/p/my prog.kvp"},
+        {"/p/a\"b.kvp", "p/a"}, // a quote anywhere drops the first character
+        {"\"\"", ""},
+    };
+    for (const auto &[argument, path] : cases)
+        EXPECT_EQ(commandLinePath(QString::fromUtf8(argument)), QString::fromUtf8(path))
+            << argument;
+    EXPECT_EQ(commandLineArgument(
+                  {QStringLiteral("hlpgen"), QStringLiteral("my"), QStringLiteral("prog.kvp")}),
+              QStringLiteral("my prog.kvp"));
+    EXPECT_EQ(commandLineArgument({QStringLiteral("hlpgen")}), QString());
+}
+
+TEST_F(WindowTest, StartUpWithoutAFileLeavesAnEmptyDocument)
+{
+    for (const QString &argument : {QString(), QStringLiteral("    ")}) {
+        commun = Commun();
+        HlpGen &w = start(argument);
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("P1"));
+        EXPECT_TRUE(commun.Fichier.isEmpty());
+        EXPECT_TRUE(document.title().isEmpty());
+        EXPECT_TRUE(document.body().isEmpty());
+        EXPECT_FALSE(document.isMerged(Touche::Row::Upper));
+        EXPECT_FALSE(document.isMerged(Touche::Row::Lower));
+        EXPECT_EQ(commun.CodeLangue, QStringLiteral("FR"));
+        EXPECT_EQ(commun.Car_Html.size(), 46); // the entity table is filled
+        EXPECT_EQ(w.heightTwips(), 7980);
+    }
+}
+
+TEST_F(WindowTest, WindowTopDependsOnAScreenTallerThan9000Twips)
+{
+    const std::pair<int, int> screens[] = {{9000, 0}, {9015, 67}, {12000, 67}, {7000, 0}};
+    for (const auto &[screen, top] : screens) {
+        platform.screenHeight = screen;
+        HlpGen &w = start();
+        EXPECT_EQ(w.pos(), QPoint(112, top)) << screen;
+        EXPECT_EQ(w.size(), QSize(627, 504));
+    }
+}
+
+TEST_F(WindowTest, ListingIsReadForItsKeyCaptionsAndTitledFromItsName)
+{
+    const QString listing = writeLines(QStringLiteral("primeFR.kvp"),
+                                       {QStringLiteral("// Start"), QStringLiteral("LBL A"),
+                                        QStringLiteral("// Next prime"), QStringLiteral("LBL b'")});
+    HlpGen &w = start(listing);
+    EXPECT_EQ(commun.Fichier, listing);
+    EXPECT_EQ(commun.Ext, QStringLiteral("KVP"));
+    EXPECT_EQ(document.title(), QStringLiteral("Prime"));
+    EXPECT_EQ(document.caption(5), QStringLiteral("Start"));
+    EXPECT_EQ(document.caption(1), QStringLiteral("Next prime"));
+    EXPECT_EQ(w.captionField(5)->text(), QStringLiteral("Start"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("P1 - primeFR"));
+}
+
+TEST_F(WindowTest, QuotedArgumentKeepsTheBlanksOfItsPath)
+{
+    const QString listing =
+        writeLines(QStringLiteral("my prog.lst"),
+                   {QStringLiteral("001    LBL // Go on"), QStringLiteral("002    A")});
+    for (const QString &argument :
+         {QStringLiteral("  \"%1\"  ").arg(listing), QStringLiteral("\"%1").arg(listing)}) {
+        commun = Commun();
+        document.clearFields();
+        start(argument);
+        EXPECT_EQ(commun.Fichier, listing);
+        EXPECT_EQ(document.title(), QStringLiteral("My prog"));
+        EXPECT_EQ(document.caption(5), QStringLiteral("Go on"));
+    }
+}
+
+TEST_F(WindowTest, HelpFileOfTheSameNameIsReadInPlaceOfTheGivenFile)
+{
+    const QString listing = writeLines(
+        QStringLiteral("prime.kvp"), {QStringLiteral("// From listing"), QStringLiteral("LBL A")});
+    writeLines(QStringLiteral("PRIME.HLP"),
+               {QStringLiteral("  Primes  "), QStringLiteral("up#"), QStringLiteral("a#b#c#d#e#"),
+                QStringLiteral("Body line")});
+    HlpGen &w = start(listing);
+    EXPECT_EQ(commun.Fichier, program.path(QStringLiteral("prime.hlp")));
+    EXPECT_EQ(commun.Ext, QStringLiteral("HLP"));
+    EXPECT_EQ(commun.NomBase, QStringLiteral("prime"));
+    EXPECT_EQ(document.title(), QStringLiteral("Primes"));
+    EXPECT_TRUE(document.isMerged(Touche::Row::Upper));
+    EXPECT_EQ(document.caption(0), QStringLiteral("up"));
+    EXPECT_EQ(document.caption(5), QStringLiteral("a"));
+    EXPECT_EQ(document.body(), QStringLiteral("Body line"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("P1 - prime"));
+    EXPECT_TRUE(w.captionField(1)->isHidden());
+}
+
+TEST_F(WindowTest, FileOfNoReadableKindGivesOnlyTheTitleFromItsName)
+{
+    const QString missing = program.path(QStringLiteral("sub/PRIMEEN.kvp"));
+    const QString instructions = program.write(QStringLiteral("mod.dsx"), "LBL A\r\n");
+    const QString folder = program.path(QStringLiteral("dir.hlp"));
+    QDir().mkpath(folder);
+    const QString shortName = program.write(QStringLiteral("ab"), "x");
+    const std::tuple<QString, const char *, const char *> cases[] = {
+        {missing, "Prime", "P1 - PRIMEEN"},
+        {instructions, "Mod", "P1 - mod"},
+        {folder, "Dir", "P1 - dir"},
+        {shortName, "Ab", "P1 - ab"},
+    };
+    for (const auto &[path, title, caption] : cases) {
+        commun = Commun();
+        HlpGen &w = start(path);
+        EXPECT_EQ(commun.Fichier, path);
+        EXPECT_EQ(document.title(), QString::fromUtf8(title)) << path.toStdString();
+        EXPECT_TRUE(document.body().isEmpty());
+        EXPECT_TRUE(document.caption(5).isEmpty());
+        EXPECT_EQ(w.windowTitle(), QString::fromUtf8(caption));
+    }
+}
+
+TEST_F(WindowTest, LongBodyLineOfTheHelpFileShowsTheReflowButton)
+{
+    const QString help =
+        writeLines(QStringLiteral("long.hlp"),
+                   {QStringLiteral("Long"), QString(), QString(), QString(60, QLatin1Char('x'))});
+    HlpGen &w = start(help);
+    EXPECT_TRUE(commun.A_Recadrer);
+    EXPECT_FALSE(w.recadreButton()->isHidden());
+}
+
+TEST_F(WindowTest, StartUpWithAFileShowsNeitherPreviewsNorThePageButton)
+{
+    const QString help = writeLines(QStringLiteral("prime.hlp"), {QStringLiteral("Prime")});
+    writeBitmap(QStringLiteral("prime.BMP"), {408, 90});
+    writeBitmap(QStringLiteral("prime.CRD"), {320, 65});
+    program.write(QStringLiteral("prime.HTM"), "<html></html>");
+    HlpGen &w = start(help);
+    EXPECT_TRUE(w.bande()->isHidden());
+    EXPECT_TRUE(w.oncalc()->isHidden());
+    EXPECT_TRUE(w.picHtml()->isHidden());
+    EXPECT_EQ(w.heightTwips(), 7980);
+}
+
+TEST_F(WindowTest, BadSettingsAndPhraseFilesDoNotStopTheStart)
+{
+    QByteArray binary;
+    for (int i = 0; i < 70000; ++i)
+        binary += static_cast<char>(i * 7);
+    program.write(QStringLiteral("Sorbane.ini"), binary);
+    program.write(QStringLiteral("vemlxFR.lan"), QByteArray(3'000'000, 'x')); // no line end
+    HlpGen &w = start();
+    EXPECT_EQ(w.windowTitle(), QString()); // one phrase: phrase 1 is empty
+    EXPECT_EQ(commun.Phrases.size(), 1);
+}
+
+TEST_F(WindowTest, ClosingTheWindowSavesTheSettings)
+{
+    HlpGen &w = start();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(TempFolder::read(settingsPath(program.folder())),
+              QByteArray("[CHOIX]\r\nLangue=FR\r\nCadrage=Non\r\n"));
+
+    start();
+    commun.CodeLangue = QStringLiteral("en");
+    window->close();
+    EXPECT_EQ(TempFolder::read(settingsPath(program.folder())),
+              QByteArray("[CHOIX]\r\nLangue=en\r\nCadrage=Non\r\n"));
+}
