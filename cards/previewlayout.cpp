@@ -1,14 +1,19 @@
 #include "cards/previewlayout.h"
 
+#include "document/filenames.h"
+
 namespace PreviewLayout {
 
 namespace {
 
 constexpr qsizetype ExtensionLength = 4;
 
-QString withoutExtension(const QString &fichier)
+// The path the outputs of the document file are written under, with this suffix.
+QString besideFile(const QString &fichier, const QString &suffix)
 {
-    return fichier.left(qMax<qsizetype>(0, fichier.size() - ExtensionLength));
+    Commun commun;
+    commun.Fichier = fichier;
+    return outputPath(commun, suffix);
 }
 
 } // namespace
@@ -20,12 +25,12 @@ bool applies(int screenHeightTwips, const QString &fichier)
 
 QString miniCardPath(const QString &fichier)
 {
-    return withoutExtension(fichier) + QStringLiteral(".CRD");
+    return besideFile(fichier, QStringLiteral(".CRD"));
 }
 
 QString stripPath(const QString &fichier)
 {
-    return withoutExtension(fichier) + QStringLiteral(".bmp");
+    return besideFile(fichier, QStringLiteral(".bmp"));
 }
 
 int windowHeight(bool stripVisible, bool miniCardVisible)

@@ -39,8 +39,9 @@ struct Found
 // the document path is longer than 4 characters. When false nothing changes (Cible too).
 bool applies(int screenHeightTwips, const QString &fichier);
 
-// The two paths looked for: the document path less its last four characters plus ".CRD",
-// and plus ".bmp" (matched without regard to case by the loader).
+// The two paths looked for, by the output-path rule that the commands writing the pictures
+// use (outputPath): the document path less its last four characters plus ".CRD", and plus
+// ".bmp" (matched without regard to case by the loader).
 QString miniCardPath(const QString &fichier);
 QString stripPath(const QString &fichier);
 

@@ -15,7 +15,7 @@ QString htmlPagePath(const Commun &commun)
 {
     if (commun.Fichier.size() < ShortestFile)
         return QString();
-    return commun.Fichier.left(commun.Fichier.size() - 4) + QLatin1String(".htm");
+    return outputPath(commun, QStringLiteral(".htm"));
 }
 
 std::optional<bool> Voir_Htm(Commun &commun)

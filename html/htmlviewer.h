@@ -6,8 +6,9 @@
 
 class Platform;
 
-// Path of the current document's HTML page: commun.Fichier less its last four characters
-// followed by ".htm"; empty when Fichier has fewer than five characters.
+// Path of the current document's HTML page by the output-path rule (outputPath): Fichier
+// less its last four characters followed by ".htm"; empty when Fichier has fewer than five
+// characters.
 QString htmlPagePath(const Commun &commun);
 
 // Refresh of the HTML button. When Fichier has fewer than five characters returns

@@ -18,7 +18,10 @@ TEST(PreviewLayout, PathsReplaceTheLastFourCharacters)
     EXPECT_EQ(miniCardPath(QStringLiteral("a.hlp")), QStringLiteral("a.CRD"));
     EXPECT_EQ(stripPath(QStringLiteral("a.hlp")), QStringLiteral("a.bmp"));
     EXPECT_EQ(stripPath(QStringLiteral("/d/prime.kvp")), QStringLiteral("/d/prime.bmp"));
-    EXPECT_EQ(miniCardPath(QStringLiteral("/d/x")), QStringLiteral(".CRD"));
+    // A file name shorter than four characters: the pictures that the shortcuts write for
+    // it, never a file of the folder above.
+    EXPECT_EQ(miniCardPath(QStringLiteral("/dir/x")), QStringLiteral("/dir/x.CRD"));
+    EXPECT_EQ(stripPath(QStringLiteral("/dir/ab")), QStringLiteral("/dir/ab.bmp"));
 }
 
 TEST(PreviewLayout, WindowHeightTable)

@@ -26,6 +26,10 @@ TEST(HtmlButton, FiveCharacterFileNamesItsOneLetterPage)
     Commun commun;
     commun.Fichier = u"x.hlp"_s;
     EXPECT_EQ(htmlPagePath(commun), u"x.htm"_s);
+    // A file name shorter than four characters: the page Alt+H writes for it, never one
+    // in the folder above.
+    commun.Fichier = u"/dir/ab"_s;
+    EXPECT_EQ(htmlPagePath(commun), u"/dir/ab.htm"_s);
 }
 
 TEST(HtmlButton, HiddenWithoutThePageAndCibleSetAnyway)
