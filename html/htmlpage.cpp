@@ -1,5 +1,6 @@
 #include "html/htmlpage.h"
 
+#include "document/blanks.h"
 #include "document/documentaide.h"
 #include "document/filenames.h"
 #include "html/entitytable.h"
@@ -37,20 +38,11 @@ QString bodyLine(const Commun &commun, const QString &line)
     return Code_Html(commun, line) + QLatin1String("<BR>");
 }
 
-bool onlyBlanks(const QString &text)
-{
-    for (const QChar c : text) {
-        if (c != QLatin1Char(' '))
-            return false;
-    }
-    return true;
-}
-
 // Path of a file beside the document: the current file (or, without one, the page) less
 // its last four characters, followed by suffix.
 QString besideDocument(const Commun &commun, const QString &suffix)
 {
-    if (!commun.Fichier.trimmed().isEmpty())
+    if (!Blanks::isBlank(commun.Fichier))
         return outputPath(commun, suffix);
     Commun page;
     page.Fichier = commun.Cible;
@@ -114,7 +106,7 @@ QStringList bodyPageLines(const Commun &commun, const QString &body)
             ++start;
     }
     const QString rest = body.mid(start);
-    if (!onlyBlanks(rest))
+    if (!Blanks::isBlank(rest))
         lines.append(bodyLine(commun, rest));
     return lines;
 }

@@ -1,5 +1,6 @@
 #include "info/infosfile.h"
 
+#include "document/blanks.h"
 #include "document/commun.h"
 #include "platform/pathcase.h"
 #include "platform/textfile.h"
@@ -14,26 +15,10 @@ namespace {
 
 const QString Section = QStringLiteral("Documentation");
 
-QString trimSpaces(const QString &text)
-{
-    qsizetype from = 0;
-    qsizetype to = text.size();
-    while (from < to && text.at(from) == QLatin1Char(' '))
-        ++from;
-    while (to > from && text.at(to - 1) == QLatin1Char(' '))
-        --to;
-    return text.mid(from, to - from);
-}
-
-bool isBlank(const QString &text)
-{
-    return trimSpaces(text).isEmpty();
-}
-
 // The key's value in the Documentation section, trimmed; empty when missing.
 QString readKey(const QString &path, const QString &key)
 {
-    return trimSpaces(GetPrivateProfileString(Section, key, QString(), path));
+    return Blanks::trimmed(GetPrivateProfileString(Section, key, QString(), path)).toString();
 }
 
 } // namespace
@@ -63,7 +48,7 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     if (writeError)
         writeError->clear();
     InfosFields fields = defaultInfos();
-    if (isBlank(commun.Cible))
+    if (Blanks::isBlank(commun.Cible))
         return fields;
     commun.Cible = infosPath(commun.Cible);
 
@@ -101,7 +86,7 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
 
 bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
 {
-    if (isBlank(commun.Cible))
+    if (Blanks::isBlank(commun.Cible))
         return true;
     commun.Cible = infosPath(commun.Cible);
     const std::array<std::pair<QString, QString>, 5> keys = {{
