@@ -20,7 +20,7 @@ class BodyEdit : public QPlainTextEdit
     Q_OBJECT
 
 public:
-    static constexpr qsizetype FirstPart = 8 * 1024; // characters shown at once
+    static constexpr qsizetype FirstPart = 8 * 1024;  // characters shown at once
     static constexpr qsizetype StepSize = 128 * 1024; // characters added at each step
 
     BodyEdit(DocumentAide &document, QWidget *parent = nullptr);

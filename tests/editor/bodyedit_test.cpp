@@ -111,7 +111,7 @@ TEST(BodyEdit, BodySetLineByLineIsShownOnceWithTheLastCursor)
         body += QStringLiteral("line %1\r\n").arg(line);
         doc.setBody(body);
     }
-    doc.setBodyCursor(9); // after the "l" of "line 1"
+    doc.setBodyCursor(9);                     // after the "l" of "line 1"
     EXPECT_TRUE(field.document()->isEmpty()); // nothing shown before events run
     for (int turn = 0; turn < 100 && !field.isUpToDate(); ++turn)
         QCoreApplication::processEvents();
