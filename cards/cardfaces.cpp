@@ -79,7 +79,9 @@ QImage makeStripFace(int style, int index)
 QImage makeMiniFace(int style, int index)
 {
     const CardStyle colours = CardStyle::byNumber(style);
-    QImage face = blankFace(CardLayout::mini().pixels, colours.background);
+    // The style-1 mini card is black, not the strip's dark grey.
+    const QColor paper = colours.number == 1 ? QColor(Qt::black) : colours.background;
+    QImage face = blankFace(CardLayout::mini().pixels, paper);
     QPainter painter(&face);
     const QColor &ink = colours.text;
     const int right = face.width() - 1;

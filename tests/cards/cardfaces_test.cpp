@@ -54,10 +54,10 @@ RuleMask miniRules(int index)
     };
 }
 
-// Every pixel from firstRow down is the text colour on the rules and the background
+// Every pixel from firstRow down is the text colour on the rules and the paper colour
 // elsewhere; rows above it are in one of the two colours.
 void expectFace(const QImage &face, QSize size, int style, int firstRow, const RuleMask &rule,
-                const char *what, int index)
+                const char *what, int index, const QColor &paperColour)
 {
     const CardStyle colours = CardStyle::byNumber(style);
     ASSERT_EQ(face.size(), size);
@@ -68,7 +68,7 @@ void expectFace(const QImage &face, QSize size, int style, int firstRow, const R
         for (int x = 0; x < face.width(); ++x) {
             const QRgb pixel = face.pixel(x, y) & 0xFFFFFF;
             const QRgb ink = colours.text.rgb() & 0xFFFFFF;
-            const QRgb paper = colours.background.rgb() & 0xFFFFFF;
+            const QRgb paper = paperColour.rgb() & 0xFFFFFF;
             const bool ok = y < firstRow ? (pixel == ink || pixel == paper)
                                          : pixel == (rule(x, y) ? ink : paper);
             if (!ok && ++wrong <= 3)
@@ -85,15 +85,18 @@ TEST(CardFaces, StripFacesFollowTheGridInTheStyleColours)
     for (int style : {1, 2})
         for (int index = 0; index < 4; ++index)
             expectFace(CardFaces::strip(style, index), QSize(408, 90), style, 21,
-                       stripRules(style, index), "strip", index);
+                       stripRules(style, index), "strip", index,
+                       CardStyle::byNumber(style).background);
 }
 
 TEST(CardFaces, MiniCardFacesFollowTheGridInTheStyleColours)
 {
     for (int style : {1, 2})
         for (int index = 0; index < 4; ++index)
+            // Style 1: a black face; style 2: the style's background.
             expectFace(CardFaces::mini(style, index), QSize(320, 65), style, 0, miniRules(index),
-                       "mini card", index);
+                       "mini card", index,
+                       style == 1 ? QColor(0, 0, 0) : CardStyle::byNumber(style).background);
 }
 
 TEST(CardFaces, DecorationBandCarriesSomeArtwork)
