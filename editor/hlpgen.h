@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/touche.h"
+#include "platform/platform.h"
 
 #include <QWidget>
 
@@ -56,6 +57,10 @@ public:
 
     Previews &previews() const { return *m_previews; }
 
+    // Dial: the one common file dialog object of the window, shared by Open and the Save
+    // dialog; a setting that one use does not make keeps the value of the previous use.
+    FileDialogSettings &dial() { return m_dial; }
+
     // About panel shown in place of the editing frame, and back.
     void showAbout();
     void hideAbout();
@@ -110,6 +115,7 @@ private:
     DocumentAide &m_document;
     Platform &m_platform;
     int m_heightTwips = 0;
+    FileDialogSettings m_dial;
 
     QGroupBox *m_helpCad = nullptr;
     QPushButton *m_ssCommand3 = nullptr;
