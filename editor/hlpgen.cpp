@@ -32,15 +32,20 @@ QFont msSansSerif(qreal points, bool bold)
 }
 
 template <typename Control>
-Control *place(Control *control, const TwipsRect &at, const char *name)
+Control *place(Control *control, const TwipsRect &at, const QString &name)
 {
     control->setGeometry(toPixels(at));
-    control->setObjectName(QString::fromLatin1(name));
+    control->setObjectName(name);
     return control;
 }
 
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
 // A 3-D button that shows a picture and no caption.
-QPushButton *pictureCommand(QWidget *parent, const TwipsRect &at, const char *name,
+QPushButton *pictureCommand(QWidget *parent, const TwipsRect &at, const QString &name,
                             const char *picture, qreal devicePixelRatio)
 {
     auto *button = place(new QPushButton(parent), at, name);
@@ -50,7 +55,7 @@ QPushButton *pictureCommand(QWidget *parent, const TwipsRect &at, const char *na
     return button;
 }
 
-PictureButton *pictureButton(QWidget *parent, const TwipsRect &at, const char *name,
+PictureButton *pictureButton(QWidget *parent, const TwipsRect &at, const QString &name,
                              const char *picture, qreal devicePixelRatio)
 {
     auto *button = place(new PictureButton(parent), at, name);
@@ -77,18 +82,18 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
 
     createEditingFrame();
 
-    m_about = place(new AboutPanel(this), MainLayout::About, "About");
+    m_about = place(new AboutPanel(this), MainLayout::About, QStringLiteral("About"));
     m_about->hide();
     connect(m_about->closeButton(), &PictureButton::clicked, this, &HlpGen::hideAbout);
     m_about->heading()->setObjectName(QStringLiteral("Lang(12)"));
     m_about->forLabel()->setObjectName(QStringLiteral("Label2"));
     m_about->modelLine()->setObjectName(QStringLiteral("Lang(14)"));
 
-    m_picture6 = place(new QFrame(this), MainLayout::Picture6, "Picture6");
+    m_picture6 = place(new QFrame(this), MainLayout::Picture6, QStringLiteral("Picture6"));
     m_picture6->hide();
-    m_bande = place(new PictureSurface(this), MainLayout::Bande, "bande");
+    m_bande = place(new PictureSurface(this), MainLayout::Bande, QStringLiteral("bande"));
     m_bande->hide();
-    m_oncalc = place(new PictureSurface(this), MainLayout::Oncalc, "oncalc");
+    m_oncalc = place(new PictureSurface(this), MainLayout::Oncalc, QStringLiteral("oncalc"));
     m_oncalc->hide();
 
     bindDocument();
@@ -101,35 +106,36 @@ void HlpGen::createEditingFrame()
 {
     namespace L = MainLayout;
     const qreal ratio = devicePixelRatioF();
-    m_helpCad = place(new QGroupBox(this), L::HelpCad, "HelpCad");
+    m_helpCad = place(new QGroupBox(this), L::HelpCad, QStringLiteral("HelpCad"));
     QWidget *frame = m_helpCad;
 
-    m_ssCommand3 = pictureCommand(frame, L::SSCommand3, "SSCommand3", "new", ratio);
-    m_ssCommand1 = pictureCommand(frame, L::SSCommand1, "SSCommand1", "open", ratio);
-    m_label3 = place(new QLabel(QStringLiteral("Title :"), frame), L::Label3, "Label3");
-    m_text1 = place(new QLineEdit(frame), L::Text1, "Text1");
-    m_command1 =
-        place(new QPushButton(QStringLiteral("Generate !"), frame), L::Command1, "Command1");
+    m_ssCommand3 = pictureCommand(frame, L::SSCommand3, QStringLiteral("SSCommand3"), "new", ratio);
+    m_ssCommand1 =
+        pictureCommand(frame, L::SSCommand1, QStringLiteral("SSCommand1"), "open", ratio);
+    m_label3 =
+        place(new QLabel(QStringLiteral("Title :"), frame), L::Label3, QStringLiteral("Label3"));
+    m_text1 = place(new QLineEdit(frame), L::Text1, QStringLiteral("Text1"));
+    m_command1 = place(new QPushButton(QStringLiteral("Generate !"), frame), L::Command1,
+                       QStringLiteral("Command1"));
     m_command1->setFont(msSansSerif(9.75, true));
 
     for (int slot = 0; slot < Touche::SlotCount; ++slot) {
         const int row = static_cast<int>(Touche::rowOf(slot));
         const TwipsRect at{L::FoncLeft[slot % Touche::SlotsPerRow], L::FoncTop[row],
                            DocumentAide::CaptionWidth, L::FoncHeight};
-        m_fonc[slot] = place(new QLineEdit(frame), at, "Fonc");
-        m_fonc[slot]->setObjectName(QStringLiteral("Fonc(%1)").arg(slot));
+        m_fonc[slot] = place(new QLineEdit(frame), at, indexed("Fonc", slot));
         m_fonc[slot]->setAlignment(Qt::AlignCenter);
     }
     for (int row = 0; row < 2; ++row) {
         const int firstSlot = Touche::firstSlot(static_cast<Touche::Row>(row));
-        m_picture4[row] = pictureButton(frame, L::Picture4[row], "Picture4", "toggle", ratio);
-        m_picture4[row]->setObjectName(QStringLiteral("Picture4(%1)").arg(firstSlot));
+        m_picture4[row] =
+            pictureButton(frame, L::Picture4[row], indexed("Picture4", firstSlot), "toggle", ratio);
         m_picture4[row]->setCursor(Qt::PointingHandCursor);
         connect(m_picture4[row], &PictureButton::clicked, this,
                 [this, firstSlot] { onRowToggleClicked(firstSlot); });
     }
-    m_picture2 = pictureButton(frame, L::Picture2, "Picture2", "keys", ratio);
-    m_texte = place(new BodyEdit(m_document, frame), L::Texte, "Texte");
+    m_picture2 = pictureButton(frame, L::Picture2, QStringLiteral("Picture2"), "keys", ratio);
+    m_texte = place(new BodyEdit(m_document, frame), L::Texte, QStringLiteral("Texte"));
 
     const char *captions[6] = {"= = = = =", "- - - - -", "Etape... [FR]",
                                "Undo",      "T I T L E", "Ascii Art"};
@@ -138,25 +144,25 @@ void HlpGen::createEditingFrame()
                             msSansSerif(9.75, true),  msSansSerif(9.75, true)};
     for (int index = 0; index < 6; ++index) {
         m_ajout[index] = place(new QPushButton(QString::fromUtf8(captions[index]), frame),
-                               L::Ajout[index], "Ajout");
-        m_ajout[index]->setObjectName(QStringLiteral("Ajout(%1)").arg(index));
+                               L::Ajout[index], indexed("Ajout", index));
         m_ajout[index]->setFont(fonts[index]);
         connect(m_ajout[index], &QPushButton::clicked, this,
                 [this, index] { onAjoutClicked(index); });
     }
     m_ajout[3]->hide();
 
-    m_picture1 = place(new QLabel(frame), L::Picture1, "Picture1");
+    m_picture1 = place(new QLabel(frame), L::Picture1, QStringLiteral("Picture1"));
     m_picture1->setPixmap(Artwork::pixmap(QStringLiteral("calculator"), ratio));
-    m_recadre = pictureButton(frame, L::Recadre, "Recadre", "recadre", ratio);
+    m_recadre = pictureButton(frame, L::Recadre, QStringLiteral("Recadre"), "recadre", ratio);
     m_recadre->setBorderStyle(1);
     m_recadre->setCursor(Qt::PointingHandCursor);
     m_recadre->hide();
-    m_picHtml = pictureButton(frame, L::PicHTML, "PicHTML", "html", ratio);
+    m_picHtml = pictureButton(frame, L::PicHTML, QStringLiteral("PicHTML"), "html", ratio);
     m_picHtml->setCursor(Qt::PointingHandCursor);
     m_picHtml->hide();
-    m_picture3 = pictureButton(frame, L::Picture3, "Picture3", "language", ratio);
-    m_ssCommand2 = pictureCommand(frame, L::SSCommand2, "SSCommand2", "about", ratio);
+    m_picture3 = pictureButton(frame, L::Picture3, QStringLiteral("Picture3"), "language", ratio);
+    m_ssCommand2 =
+        pictureCommand(frame, L::SSCommand2, QStringLiteral("SSCommand2"), "about", ratio);
 
     connect(m_ssCommand3, &QPushButton::clicked, this, &HlpGen::onNewClicked);
     connect(m_ssCommand1, &QPushButton::clicked, this, &HlpGen::onOpenClicked);
