@@ -5,6 +5,10 @@
 #include "editor/aboutpanel.h"
 #include "editor/artwork.h"
 #include "editor/bodyedit.h"
+#include "editor/captionrows.h"
+#include "editor/documentcommands.h"
+#include "editor/inserttoolsui.h"
+#include "editor/languagecommand.h"
 #include "editor/mainlayout.h"
 #include "editor/phraseloader.h"
 #include "editor/picturebutton.h"
@@ -72,7 +76,10 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
       m_commun(commun), m_document(document), m_platform(platform),
       m_previews(std::make_unique<Previews>(*this)),
       m_phraseLoader(std::make_unique<PhraseLoader>(*this)),
-      m_startUp(std::make_unique<StartUp>(*this))
+      m_startUp(std::make_unique<StartUp>(*this)),
+      m_documentCommands(std::make_unique<DocumentCommands>(*this)),
+      m_captionRows(std::make_unique<CaptionRows>(*this)),
+      m_insertTools(std::make_unique<InsertToolsUi>(*this))
 {
     setObjectName(QStringLiteral("HlpGen"));
     setWindowTitle(QString::fromUtf16(PhraseIndex::WindowDesignCaption));
@@ -97,6 +104,7 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
     m_oncalc->hide();
 
     bindDocument();
+    m_captionRows->installSelectOnFocus();
     createShortcuts();
 }
 
@@ -233,6 +241,11 @@ void HlpGen::Charge_Langue()
     m_phraseLoader->Charge_Langue();
 }
 
+void HlpGen::readDocument()
+{
+    m_startUp->readDocument();
+}
+
 void HlpGen::showAbout()
 {
     m_about->show();
@@ -258,10 +271,16 @@ void HlpGen::closeEvent(QCloseEvent *event)
 void HlpGen::createShortcuts() {}
 
 // SSCommand3: New.
-void HlpGen::onNewClicked() {}
+void HlpGen::onNewClicked()
+{
+    m_documentCommands->newDocument();
+}
 
 // SSCommand1: Open.
-void HlpGen::onOpenClicked() {}
+void HlpGen::onOpenClicked()
+{
+    m_documentCommands->open();
+}
 
 // Command1: Generate with its Save dialog.
 void HlpGen::onGenerateClicked() {}
@@ -269,27 +288,42 @@ void HlpGen::onGenerateClicked() {}
 // Picture4(firstSlot): flash, then merge or split the row.
 void HlpGen::onRowToggleClicked(int firstSlot)
 {
-    (void)firstSlot;
+    m_captionRows->toggle(firstSlot);
 }
 
 // Picture2: the title to the clipboard.
-void HlpGen::onKeyPictureClicked() {}
+void HlpGen::onKeyPictureClicked()
+{
+    m_captionRows->titleToClipboard();
+}
 
 // Ajout(index): the insert tools and Undo.
 void HlpGen::onAjoutClicked(int index)
 {
-    (void)index;
+    m_insertTools->click(index);
 }
 
 // Recadre: reflow the body.
-void HlpGen::onRecadreClicked() {}
+void HlpGen::onRecadreClicked()
+{
+    m_insertTools->clickRecadre();
+}
 
 // Picture3: flash, the language chooser, then Charge_Langue.
-void HlpGen::onLanguageClicked() {}
+void HlpGen::onLanguageClicked()
+{
+    LanguageCommand::run(*this);
+}
 
 // Every change of the title, typed or made by a command: the base name follows the title
 // while no document file is current.
-void HlpGen::onTitleChanged() {}
+void HlpGen::onTitleChanged()
+{
+    m_documentCommands->titleChanged();
+}
 
 // Every change of the body, typed or made by a command: the reflow check that shows Recadre.
-void HlpGen::onBodyChanged() {}
+void HlpGen::onBodyChanged()
+{
+    m_insertTools->bodyChanged();
+}

@@ -10,6 +10,9 @@
 
 class AboutPanel;
 class BodyEdit;
+class CaptionRows;
+class DocumentCommands;
+class InsertToolsUi;
 class DocumentAide;
 class PhraseLoader;
 class PictureButton;
@@ -54,6 +57,10 @@ public:
     // The phrase load: reads the phrase file of the current language and applies it. The
     // controls that take a phrase as caption are found by their object names.
     void Charge_Langue();
+
+    // Reads the document at Fichier by its kind (Ext): a listing's captions or a help
+    // file; any other kind reads nothing. A file that cannot be read keeps what was filled.
+    void readDocument();
 
     Previews &previews() const { return *m_previews; }
 
@@ -141,4 +148,7 @@ private:
     std::unique_ptr<Previews> m_previews;
     std::unique_ptr<PhraseLoader> m_phraseLoader;
     std::unique_ptr<StartUp> m_startUp;
+    std::unique_ptr<DocumentCommands> m_documentCommands;
+    std::unique_ptr<CaptionRows> m_captionRows;
+    std::unique_ptr<InsertToolsUi> m_insertTools;
 };

@@ -25,8 +25,11 @@ public:
     // passed over.
     void shutdown();
 
-private:
+    // Reads the document at Fichier by Ext: "RPN" and "KVP" a listing's captions, "LST"
+    // a numbered listing's, "HLP" the help file with the reflow button set from the read;
+    // any other Ext reads nothing. Also used by Open.
     void readDocument();
 
+private:
     HlpGen &m_window;
 };
