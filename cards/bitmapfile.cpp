@@ -39,7 +39,11 @@ bool pixelRowsComplete(const QString &file)
     const qint64 height = qAbs(qint64(i32(22)));
     const qint64 bitsPerPixel = qFromLittleEndian<quint16>(header.constData() + 28);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return in.size() >= qint64(u32(10)) + rowBytes * height;
+    if (rowBytes <= 0)
+        return true;
+    // Divided rather than multiplied: the header's sizes may be anything.
+    const qint64 pixelBytes = in.size() - qint64(u32(10));
+    return pixelBytes >= 0 && pixelBytes / rowBytes >= height;
 }
 
 } // namespace

@@ -112,4 +112,12 @@ TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOne)
         EXPECT_TRUE(loadBitmap(folder.path(QString::fromLatin1(name))).isNull()) << name;
     EXPECT_TRUE(loadBitmap(folder.folder()).isNull());
     EXPECT_TRUE(loadBitmap(QString()).isNull());
+
+    // A header claiming the largest sizes it can hold.
+    QByteArray huge = TempFolder::read(folder.path(QStringLiteral("prime.crd")));
+    qToLittleEndian<qint32>(0x7FFFFFFF, huge.data() + 18);
+    qToLittleEndian<qint32>(0x7FFFFFFF, huge.data() + 22);
+    qToLittleEndian<quint16>(0xFFFF, huge.data() + 28);
+    folder.write(QStringLiteral("huge.bmp"), huge);
+    EXPECT_TRUE(loadBitmap(folder.path(QStringLiteral("huge.bmp"))).isNull());
 }
