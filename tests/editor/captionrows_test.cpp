@@ -1,0 +1,119 @@
+#include "editor/bodyedit.h"
+#include "editor/mainlayout.h"
+#include "editor/picturebutton.h"
+#include "editor/selectonfocus.h"
+#include "windowfixture.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class CaptionRowsTest : public WindowTest
+{
+protected:
+    // The started window, shown and active, so that focus changes reach the fields.
+    HlpGen &startShown()
+    {
+        HlpGen &w = start();
+        w.show();
+        w.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+        return w;
+    }
+};
+
+} // namespace
+
+TEST_F(CaptionRowsTest, RowToggleFlashesThenMergesAndSplitsKeepingTheHiddenCaptions)
+{
+    HlpGen &w = startShown();
+    for (int slot = 0; slot < 10; ++slot)
+        w.captionField(slot)->setText(QStringLiteral("key %1").arg(slot));
+    document.setRowMerged(Touche::Row::Lower, true); // as a help file read leaves it
+
+    PictureButton *upper = w.rowToggle(Touche::Row::Upper);
+    QTest::mouseClick(upper, Qt::LeftButton);
+    EXPECT_EQ(platform.sleeps, (std::vector<int>{500, 200}));
+    EXPECT_EQ(upper->borderStyle(), 0);
+    EXPECT_TRUE(document.isMerged(Touche::Row::Upper));
+    EXPECT_EQ(w.captionField(0)->width(), twipsToPixels(8900));
+    for (int slot = 1; slot < 5; ++slot)
+        EXPECT_TRUE(w.captionField(slot)->isHidden()) << slot;
+
+    QTest::mouseClick(upper, Qt::LeftButton);
+    EXPECT_EQ(platform.sleeps.size(), 4u);
+    EXPECT_FALSE(document.isMerged(Touche::Row::Upper));
+    EXPECT_EQ(w.captionField(0)->width(), twipsToPixels(1700));
+    EXPECT_EQ(w.captionField(0)->width(), w.captionField(1)->width());
+    for (int slot = 0; slot < 5; ++slot) {
+        EXPECT_FALSE(w.captionField(slot)->isHidden()) << slot;
+        EXPECT_EQ(document.caption(slot), QStringLiteral("key %1").arg(slot));
+    }
+
+    QTest::mouseClick(w.rowToggle(Touche::Row::Lower), Qt::LeftButton);
+    EXPECT_FALSE(document.isMerged(Touche::Row::Lower));
+    EXPECT_EQ(w.captionField(8)->text(), QStringLiteral("key 8"));
+    EXPECT_FALSE(w.captionField(8)->isHidden());
+}
+
+TEST_F(CaptionRowsTest, FocusedFieldLosesItsOuterBlanksAndIsSelectedWhole)
+{
+    HlpGen &w = startShown();
+    const std::pair<const char *, const char *> cases[] = {
+        {"  word  ", "word"},
+        {"   ", ""},
+        {" two  words ", "two  words"},
+        {"\tkept\t", "\tkept\t"}, // only the space character is a blank
+    };
+    for (const auto &[before, after] : cases) {
+        w.bodyField()->setFocus();
+        w.captionField(7)->setText(QString::fromUtf8(before));
+        w.captionField(7)->setFocus();
+        EXPECT_EQ(w.captionField(7)->text(), QString::fromUtf8(after)) << before;
+        EXPECT_EQ(document.caption(7), QString::fromUtf8(after)) << before;
+        EXPECT_EQ(w.captionField(7)->selectedText(), QString::fromUtf8(after)) << before;
+    }
+
+    // The title's trimming is a change of the title like any edit.
+    w.bodyField()->setFocus();
+    w.titleField()->setText(QStringLiteral("  Prime  "));
+    commun.NomBase.clear();
+    w.titleField()->setFocus();
+    EXPECT_EQ(document.title(), QStringLiteral("Prime"));
+    EXPECT_EQ(w.titleField()->selectedText(), QStringLiteral("Prime"));
+    EXPECT_EQ(commun.NomBase, QStringLiteral("Prime"));
+
+    // The body has no select-on-focus.
+    w.titleField()->setFocus();
+    document.setBody(QStringLiteral("  body  "));
+    w.bodyField()->setFocus();
+    EXPECT_EQ(document.body(), QStringLiteral("  body  "));
+}
+
+TEST_F(CaptionRowsTest, SelectionToutPassesOverControlsThatAreNotTextFields)
+{
+    HlpGen &w = start();
+    SelectOnFocus::Selection_Tout(nullptr);
+    SelectOnFocus::Selection_Tout(w.rowToggle(Touche::Row::Upper));
+    w.captionField(2)->setText(QStringLiteral(" x "));
+    SelectOnFocus::Selection_Tout(w.captionField(2));
+    EXPECT_EQ(w.captionField(2)->text(), QStringLiteral("x"));
+    EXPECT_EQ(w.captionField(2)->selectionStart(), 0);
+}
+
+TEST_F(CaptionRowsTest, KeyPictureCopiesTheUntrimmedTitleWithoutAFlash)
+{
+    HlpGen &w = startShown();
+    platform.clipboardText = QStringLiteral("before");
+    document.setTitle(QStringLiteral("  Prime numbers "));
+    QTest::mouseClick(w.keyPicture(), Qt::LeftButton);
+    EXPECT_EQ(platform.clipboardText, QStringLiteral("  Prime numbers "));
+    EXPECT_EQ(platform.clipboardClears, 1);
+    EXPECT_TRUE(platform.sleeps.empty());
+
+    document.setTitle(QString());
+    QTest::mouseClick(w.keyPicture(), Qt::LeftButton);
+    EXPECT_EQ(platform.clipboardText, QString());
+    EXPECT_EQ(platform.clipboardClears, 2);
+}
