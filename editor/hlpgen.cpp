@@ -3,13 +3,16 @@
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/aboutpanel.h"
+#include "editor/altshortcuts.h"
 #include "editor/artwork.h"
 #include "editor/bodyedit.h"
 #include "editor/captionrows.h"
 #include "editor/documentcommands.h"
+#include "editor/infopanel.h"
 #include "editor/inserttoolsui.h"
 #include "editor/languagecommand.h"
 #include "editor/mainlayout.h"
+#include "editor/outputcommands.h"
 #include "editor/phraseloader.h"
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
@@ -79,7 +82,8 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
       m_startUp(std::make_unique<StartUp>(*this)),
       m_documentCommands(std::make_unique<DocumentCommands>(*this)),
       m_captionRows(std::make_unique<CaptionRows>(*this)),
-      m_insertTools(std::make_unique<InsertToolsUi>(*this))
+      m_insertTools(std::make_unique<InsertToolsUi>(*this)),
+      m_outputs(std::make_unique<OutputCommands>(*this))
 {
     setObjectName(QStringLiteral("HlpGen"));
     setWindowTitle(QString::fromUtf16(PhraseIndex::WindowDesignCaption));
@@ -96,7 +100,8 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
     m_about->forLabel()->setObjectName(QStringLiteral("Label2"));
     m_about->modelLine()->setObjectName(QStringLiteral("Lang(14)"));
 
-    m_picture6 = place(new QFrame(this), MainLayout::Picture6, QStringLiteral("Picture6"));
+    m_picture6 = place(new InfoPanel(m_commun, m_platform, this), MainLayout::Picture6,
+                       QStringLiteral("Picture6"));
     m_picture6->hide();
     m_bande = place(new PictureSurface(this), MainLayout::Bande, QStringLiteral("bande"));
     m_bande->hide();
@@ -268,7 +273,10 @@ void HlpGen::closeEvent(QCloseEvent *event)
 // --- Commands whose work is done elsewhere: each hook below is where it is called. ---
 
 // The Alt shortcuts (window-wide QShortcuts) are created here.
-void HlpGen::createShortcuts() {}
+void HlpGen::createShortcuts()
+{
+    m_altShortcuts = new AltShortcuts(*this, *m_outputs);
+}
 
 // SSCommand3: New.
 void HlpGen::onNewClicked()
@@ -283,7 +291,10 @@ void HlpGen::onOpenClicked()
 }
 
 // Command1: Generate with its Save dialog.
-void HlpGen::onGenerateClicked() {}
+void HlpGen::onGenerateClicked()
+{
+    m_outputs->Generate();
+}
 
 // Picture4(firstSlot): flash, then merge or split the row.
 void HlpGen::onRowToggleClicked(int firstSlot)

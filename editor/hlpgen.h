@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/touche.h"
+#include "editor/infopanel.h"
 #include "platform/platform.h"
 
 #include <QWidget>
@@ -9,11 +10,13 @@
 #include <memory>
 
 class AboutPanel;
+class AltShortcuts;
 class BodyEdit;
 class CaptionRows;
 class DocumentCommands;
 class InsertToolsUi;
 class DocumentAide;
+class OutputCommands;
 class PhraseLoader;
 class PictureButton;
 class PictureSurface;
@@ -63,6 +66,8 @@ public:
     void readDocument();
 
     Previews &previews() const { return *m_previews; }
+    // Generate and the outputs that it and the Alt shortcuts write.
+    OutputCommands &outputs() const { return *m_outputs; }
 
     // Dial: the one common file dialog object of the window, shared by Open and the Save
     // dialog; a setting that one use does not make keeps the value of the previous use.
@@ -93,7 +98,7 @@ public:
     PictureButton *languageButton() const { return m_picture3; }            // Picture3
     QPushButton *aboutButton() const { return m_ssCommand2; }               // SSCommand2
     AboutPanel *aboutPanel() const { return m_about; }                      // About
-    QWidget *infoPanel() const { return m_picture6; }                       // Picture6
+    InfoPanel *infoPanel() const { return m_picture6; }                     // Picture6
     PictureSurface *bande() const { return m_bande; }
     PictureSurface *oncalc() const { return m_oncalc; }
 
@@ -141,7 +146,7 @@ private:
     PictureButton *m_picture3 = nullptr;
     QPushButton *m_ssCommand2 = nullptr;
     AboutPanel *m_about = nullptr;
-    QWidget *m_picture6 = nullptr;
+    InfoPanel *m_picture6 = nullptr;
     PictureSurface *m_bande = nullptr;
     PictureSurface *m_oncalc = nullptr;
 
@@ -151,4 +156,6 @@ private:
     std::unique_ptr<DocumentCommands> m_documentCommands;
     std::unique_ptr<CaptionRows> m_captionRows;
     std::unique_ptr<InsertToolsUi> m_insertTools;
+    std::unique_ptr<OutputCommands> m_outputs;
+    AltShortcuts *m_altShortcuts = nullptr;
 };

@@ -15,12 +15,15 @@ namespace {
 
 void setCaption(QWidget *control, const QString &text)
 {
+    // A "&" in a button's or frame's caption is shown as it stands, never as a mnemonic
+    // that would take an Alt key from the window's shortcuts.
+    const QString shown = QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
     if (auto *label = qobject_cast<QLabel *>(control))
         label->setText(text);
     else if (auto *button = qobject_cast<QAbstractButton *>(control))
-        button->setText(text);
+        button->setText(shown);
     else if (auto *frame = qobject_cast<QGroupBox *>(control))
-        frame->setTitle(text);
+        frame->setTitle(shown);
 }
 
 } // namespace

@@ -1,0 +1,265 @@
+#include "document/reflow.h"
+#include "editor/altshortcuts.h"
+#include "editor/bodyedit.h"
+#include "editor/infopanel.h"
+#include "editor/picturebutton.h"
+#include "editor/picturesurface.h"
+#include "outputsfixture.h"
+#include "platform/textfile.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class AltShortcutsTest : public OutputsTest
+{
+protected:
+    // Files in the program folder other than the phrase file.
+    QStringList outputsWritten() const
+    {
+        QStringList names = QDir(program.folder()).entryList(QDir::Files);
+        names.removeAll(QStringLiteral("vemlxFR.lan"));
+        return names;
+    }
+};
+
+} // namespace
+
+TEST(AltShortcutTarget, CutsFourCharactersOrTheWholeInfosExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"/p/prime.kvp", "/p/prime.BMP"},   {"/p/prime.infos", "/p/prime.BMP"},
+        {"/p/prime.INFOS", "/p/prime.BMP"}, {"/p/.infos", "/p/.BMP"},
+        {"/p/page.html", "/p/page..BMP"},   {"/p/ab", "/p/ab.BMP"},
+    };
+    for (const auto &[fichier, target] : cases) {
+        Commun commun;
+        commun.Fichier = QString::fromLatin1(fichier);
+        EXPECT_EQ(AltShortcuts::target(commun, QStringLiteral(".BMP")), QString::fromLatin1(target))
+            << fichier;
+    }
+}
+
+TEST_F(AltShortcutsTest, EachOutputIsWrittenBesideTheCurrentFileWithoutADialog)
+{
+    const QString listing = writeListing(QStringLiteral("prime.kvp"));
+    HlpGen &w = startActive(listing);
+    program.write(QStringLiteral("prime.hlp"), "old help file\r\n");
+    const QString caption = w.windowTitle();
+
+    press(Qt::Key_S);
+    EXPECT_EQ(commun.Cible, program.path(QStringLiteral("prime.hlp")));
+    EXPECT_TRUE(TempFolder::read(commun.Cible).startsWith("Prime\r\n"));
+
+    platform.dialogHandlers.push_back(cardStyle(1));
+    press(Qt::Key_B);
+    EXPECT_EQ(commun.Type_Carte, 1);
+    EXPECT_EQ(sizeOf(program.path(QStringLiteral("prime.BMP"))), 110214);
+    EXPECT_FALSE(w.bande()->isHidden()); // the previews show it
+    EXPECT_EQ(platform.clipboardImage.size(), QSize(408, 90));
+
+    platform.dialogHandlers.push_back(cardStyle(2));
+    press(Qt::Key_C);
+    EXPECT_EQ(commun.Type_Carte, 2);
+    EXPECT_EQ(sizeOf(program.path(QStringLiteral("prime.CRD"))), 62454);
+    EXPECT_FALSE(w.oncalc()->isHidden());
+    EXPECT_EQ(w.heightTwips(), 11000);
+
+    platform.dialogHandlers.push_back(imageMode(2));
+    press(Qt::Key_H);
+    EXPECT_EQ(commun.Type_Html, 2);
+    EXPECT_TRUE(TempFolder::read(program.path(QStringLiteral("prime.HTM")))
+                    .contains("<IMG ALT='' src='prime_HTM.png'>"));
+    EXPECT_FALSE(w.picHtml()->isHidden());
+
+    press(Qt::Key_I);
+    EXPECT_EQ(commun.Cible, program.path(QStringLiteral("prime.infos")));
+    EXPECT_TRUE(Fic_Existe(commun.Cible));
+    EXPECT_FALSE(w.infoPanel()->isHidden());
+
+    EXPECT_TRUE(platform.fileDialogsShown.empty());
+    EXPECT_TRUE(platform.writeFailures.empty());
+    EXPECT_TRUE(platform.dialogHandlers.empty());
+    EXPECT_EQ(commun.Fichier, listing);
+    EXPECT_EQ(commun.NomBase, QStringLiteral("prime"));
+    EXPECT_EQ(w.windowTitle(), caption);
+}
+
+TEST_F(AltShortcutsTest, WithoutAFileTheSaveDialogOffersTheKeysKindAndACancelWritesNothing)
+{
+    HlpGen &w = startActive();
+    document.setTitle(QStringLiteral("Prime"));
+    const std::pair<Qt::Key, const char *> keys[] = {
+        {Qt::Key_S, "Help Vemtra (*.hlp)|*.hlp"},          {Qt::Key_B, "Vemtra Card (*.bmp)|*.bmp"},
+        {Qt::Key_C, "Vemtra mini Card (*.crd)|*.crd"},     {Qt::Key_H, "Html Help (*.htm)|*.htm"},
+        {Qt::Key_I, "Doc informations (*.infos)|*.infos"},
+    };
+    for (const auto &[key, filter] : keys) {
+        platform.fileDialogsShown.clear();
+        platform.fileDialogAnswers.push_back(std::nullopt);
+        press(key);
+        ASSERT_EQ(platform.fileDialogsShown.size(), 1u) << filter;
+        EXPECT_EQ(platform.fileDialogsShown[0].filter, QString::fromLatin1(filter));
+        EXPECT_EQ(platform.fileDialogsShown[0].fileName, QStringLiteral("Prime"));
+        EXPECT_EQ(platform.fileDialogsShown[0].initialFolder, program.folder());
+        EXPECT_TRUE(commun.Fichier.isEmpty());
+    }
+    EXPECT_TRUE(outputsWritten().isEmpty());
+    EXPECT_TRUE(platform.clipboardImage.isNull()); // nothing drawn
+    EXPECT_TRUE(w.infoPanel()->isHidden());
+    EXPECT_TRUE(platform.dialogHandlers.empty());
+}
+
+TEST_F(AltShortcutsTest, ChosenFileBecomesTheCurrentFileAndTheNextShortcutAsksNoMore)
+{
+    HlpGen &w = startActive();
+    document.setTitle(QStringLiteral("Prime"));
+    const QString caption = w.windowTitle();
+    const QString chosen = program.path(QStringLiteral("prime.bmp"));
+    platform.fileDialogAnswers.push_back(chosen);
+    platform.dialogHandlers.push_back(cardStyle(2));
+    press(Qt::Key_B);
+    EXPECT_EQ(sizeOf(chosen), 110214);
+    EXPECT_EQ(commun.Fichier, chosen);
+    EXPECT_EQ(w.windowTitle(), caption); // a shortcut leaves the caption as it is
+
+    press(Qt::Key_S);
+    EXPECT_EQ(platform.fileDialogsShown.size(), 1u);
+    EXPECT_TRUE(Fic_Existe(program.path(QStringLiteral("prime.hlp"))));
+}
+
+TEST_F(AltShortcutsTest, InfosFileChosenAsTheCurrentFileNamesTheOtherOutputsAfterItsProgram)
+{
+    HlpGen &w = startActive();
+    document.setTitle(QStringLiteral("Calc"));
+    const QString chosen = program.path(QStringLiteral("calc.infos"));
+    platform.fileDialogAnswers.push_back(chosen);
+    press(Qt::Key_I);
+    ASSERT_FALSE(w.infoPanel()->isHidden());
+    w.infoPanel()->field(1)->setText(QStringLiteral("Ada"));
+    w.infoPanel()->confirm();
+
+    press(Qt::Key_S);
+    EXPECT_TRUE(Fic_Existe(program.path(QStringLiteral("calc.hlp"))));
+    press(Qt::Key_I); // the same documentation file again
+    EXPECT_EQ(commun.Cible, chosen);
+    EXPECT_EQ(w.infoPanel()->field(1)->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(outputsWritten(),
+              (QStringList{QStringLiteral("calc.hlp"), QStringLiteral("calc.infos")}));
+}
+
+TEST_F(AltShortcutsTest, AltWithShiftActsWhileCtrlAltOrTheLetterAloneDoNot)
+{
+    const QString listing = writeListing(QStringLiteral("prime.kvp"));
+    HlpGen &w = startActive(listing);
+    const QString help = program.path(QStringLiteral("prime.hlp"));
+
+    press(Qt::Key_S, Qt::ControlModifier | Qt::AltModifier);
+    press(Qt::Key_B, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    press(Qt::Key_S, Qt::NoModifier);
+    press(Qt::Key_S, Qt::ShiftModifier);
+    press(Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(outputsWritten() == QStringList{QStringLiteral("prime.kvp")});
+    EXPECT_TRUE(platform.fileDialogsShown.empty());
+    EXPECT_TRUE(w.infoPanel()->isHidden());
+
+    press(Qt::Key_S, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(Fic_Existe(help));
+}
+
+TEST_F(AltShortcutsTest, ShortcutsActWhateverControlHasTheFocus)
+{
+    const QString listing = writeListing(QStringLiteral("prime.kvp"));
+    HlpGen &w = startActive(listing);
+    const QString help = program.path(QStringLiteral("prime.hlp"));
+    QWidget *controls[] = {w.bodyField(), w.titleField(), w.captionField(7), w.generateButton()};
+    for (QWidget *control : controls) {
+        QFile::remove(help);
+        control->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        press(Qt::Key_S);
+        EXPECT_TRUE(Fic_Existe(help)) << control->objectName().toStdString();
+    }
+    // The information panel's fields too, while it is shown over the editing frame.
+    press(Qt::Key_I);
+    ASSERT_EQ(QApplication::focusWidget(), w.infoPanel()->field(1));
+    QFile::remove(help);
+    press(Qt::Key_S);
+    EXPECT_TRUE(Fic_Existe(help));
+}
+
+TEST_F(AltShortcutsTest, CaptionWithAnAmpersandTakesNoShortcutFromTheWindow)
+{
+    QStringList phrases = numberedPhrases();
+    phrases[3] = QStringLiteral("&Save");   // Generate
+    phrases[4] = QStringLiteral("T&I&TLE"); // a tool button
+    writePhrases(QStringLiteral("FR"), phrases);
+    const QString listing = writeListing(QStringLiteral("prime.kvp"));
+    HlpGen &w = startActive(listing);
+    EXPECT_EQ(w.generateButton()->text().remove(QLatin1Char('&')), QStringLiteral("Save"));
+
+    press(Qt::Key_S);
+    press(Qt::Key_I);
+    EXPECT_TRUE(Fic_Existe(program.path(QStringLiteral("prime.hlp"))));
+    EXPECT_TRUE(platform.fileDialogsShown.empty()); // Generate did not run
+    EXPECT_FALSE(w.infoPanel()->isHidden());
+    EXPECT_TRUE(document.body().isEmpty()); // nor did the title tool
+}
+
+TEST_F(AltShortcutsTest, AltRReflowsOnlyWhileTheReflowButtonIsShown)
+{
+    HlpGen &w = startActive();
+    const QString longLine = QStringLiteral("word ").repeated(12).trimmed(); // 59 characters
+
+    commun.Cadrage_Auto = true;
+    document.setBody(longLine);
+    w.recadreButton()->show();
+    press(Qt::Key_R);
+    EXPECT_EQ(document.body(), longLine);
+
+    commun.Cadrage_Auto = false;
+    w.recadreButton()->hide();
+    press(Qt::Key_R);
+    EXPECT_EQ(document.body(), longLine);
+
+    document.setBody(longLine + QStringLiteral(" ")); // the body check shows the button
+    ASSERT_FALSE(w.recadreButton()->isHidden());
+    platform.busyCalls.clear();
+    press(Qt::Key_R, Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(document.body(), Recadre_Texte(longLine + QStringLiteral(" ")));
+    EXPECT_NE(document.body(), longLine + QStringLiteral(" "));
+    EXPECT_TRUE(w.recadreButton()->isHidden());
+    EXPECT_EQ(platform.busyCalls, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(commun.A_Recadrer); // only the help file reader clears it
+    EXPECT_TRUE(platform.fileDialogsShown.empty());
+}
+
+TEST_F(AltShortcutsTest, CurrentFileWhoseFolderWasDeletedTellsEachFailedWriteOnce)
+{
+    QDir(program.folder()).mkdir(QStringLiteral("gone"));
+    const QString listing = writeListing(QStringLiteral("gone/prime.kvp"));
+    HlpGen &w = startActive(listing);
+    QDir(program.path(QStringLiteral("gone"))).removeRecursively();
+
+    press(Qt::Key_S);
+    platform.dialogHandlers.push_back(cardStyle(1));
+    press(Qt::Key_B);
+    platform.dialogHandlers.push_back(cardStyle(1));
+    press(Qt::Key_C);
+    platform.dialogHandlers.push_back(imageMode(1));
+    press(Qt::Key_H);
+    press(Qt::Key_I);
+    const QString stem = program.path(QStringLiteral("gone/prime"));
+    ASSERT_EQ(platform.writeFailures.size(), 5u);
+    const char *suffixes[] = {".hlp", ".BMP", ".CRD", ".HTM", ".infos"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(platform.writeFailures[i].first, stem + QString::fromLatin1(suffixes[i]));
+        EXPECT_FALSE(platform.writeFailures[i].second.isEmpty());
+    }
+    EXPECT_TRUE(w.bande()->isHidden()); // no preview of what was not written
+    EXPECT_TRUE(w.oncalc()->isHidden());
+    EXPECT_TRUE(w.picHtml()->isHidden());
+    EXPECT_EQ(commun.Fichier, listing);
+    EXPECT_TRUE(platform.fileDialogsShown.empty());
+}

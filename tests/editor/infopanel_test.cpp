@@ -1,0 +1,149 @@
+#include "editor/infolayout.h"
+#include "editor/infopanel.h"
+#include "editor/picturebutton.h"
+#include "outputsfixture.h"
+#include "settings/profilefile.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace I = InfoLayout;
+
+namespace {
+
+class InfoPanelTest : public OutputsTest
+{
+protected:
+    // Opens the panel as Alt+I does, for the documentation file of prime.kvp.
+    InfoPanel &openPanel(HlpGen &w)
+    {
+        commun.Cible = program.path(QStringLiteral("prime.infos"));
+        w.infoPanel()->Genere_Infos(w.editingFrame()->x());
+        return *w.infoPanel();
+    }
+
+    QString infos() const { return program.path(QStringLiteral("prime.infos")); }
+};
+
+} // namespace
+
+TEST_F(InfoPanelTest, PanelStandsOutOfSightWithItsControlsWhereDesigned)
+{
+    HlpGen &w = start();
+    InfoPanel &panel = *w.infoPanel();
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(panel.geometry(), toPixels(MainLayout::Picture6));
+
+    const std::pair<const char *, TwipsRect> controls[] = {
+        {"PanTit2", I::PanTit2},    {"Label8", I::Labels[0]},   {"Label6", I::Labels[4]},
+        {"Champ1", I::Champs[0]},   {"Champ4", I::Champs[3]},   {"Check1", I::Check1},
+        {"Cde_Valid", I::CdeValid}, {"Cde_Annul", I::CdeAnnul}, {"Picture7", I::Picture7},
+    };
+    for (const auto &[name, at] : controls) {
+        const QWidget *control = panel.findChild<QWidget *>(QString::fromLatin1(name));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_EQ(control->geometry(), toPixels(at)) << name;
+    }
+    EXPECT_EQ(panel.titleLabel()->geometry(), toPixels(I::Titre2));
+    EXPECT_TRUE(panel.cancelButton()->isHidden());
+    EXPECT_FALSE(panel.confirmButton()->pixmap().isNull());
+    EXPECT_TRUE(panel.printerBox()->text().isEmpty());
+    // The phrase load gave the six captions phrases 16 to 21.
+    EXPECT_EQ(panel.titleLabel()->text(), QStringLiteral("P16"));
+    EXPECT_EQ(panel.label(1)->text(), QStringLiteral("P17"));
+    EXPECT_EQ(panel.label(5)->text(), QStringLiteral("P21"));
+}
+
+TEST_F(InfoPanelTest, NewFileIsCreatedAndShownOverTheEditingFrameWithTheFirstFieldSelected)
+{
+    HlpGen &w = startActive();
+    InfoPanel &panel = openPanel(w);
+    EXPECT_EQ(TempFolder::read(infos()), "[Documentation]\r\nProgrammeur=Vemtra Emulator\r\n"
+                                         "Date=2021\r\nModule=ML01\r\nPartition=989.999\r\n"
+                                         "PC100=Non\r\n");
+    EXPECT_EQ(panel.fields(), defaultInfos());
+    EXPECT_EQ(panel.geometry().topLeft(), w.editingFrame()->geometry().topLeft());
+    EXPECT_FALSE(panel.isHidden());
+    EXPECT_FALSE(w.editingFrame()->isHidden());
+    QWidget *onTop = w.childAt(w.editingFrame()->geometry().center());
+    EXPECT_TRUE(onTop == &panel || panel.isAncestorOf(onTop));
+    EXPECT_EQ(QApplication::focusWidget(), panel.field(1));
+    EXPECT_EQ(panel.field(1)->selectedText(), QStringLiteral("Vemtra Emulator"));
+    EXPECT_EQ(platform.busyCalls, (std::vector<bool>{true, false}));
+}
+
+TEST_F(InfoPanelTest, ExistingFileIsShownTrimmedAndConfirmWritesTheFieldsBackAndHides)
+{
+    writeLines(QStringLiteral("prime.infos"),
+               {QStringLiteral("; kept"), QStringLiteral("[Documentation]"),
+                QStringLiteral("Programmeur=  Ada  "), QStringLiteral("Date="),
+                QStringLiteral("Partition=1.2"), QStringLiteral("PC100= yes"),
+                QStringLiteral("[Other]"), QStringLiteral("Date=kept")});
+    HlpGen &w = start();
+    InfoPanel &panel = openPanel(w);
+    EXPECT_EQ(panel.fields(), (InfosFields{QStringLiteral("Ada"), QString(), QString(),
+                                           QStringLiteral("1.2"), true}));
+
+    panel.field(2)->setText(QStringLiteral(" 1984 "));
+    panel.field(3)->clear();
+    panel.printerBox()->setChecked(false);
+    QTest::mouseClick(panel.confirmButton(), Qt::LeftButton);
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_EQ(TempFolder::read(infos()),
+              "; kept\r\n[Documentation]\r\nProgrammeur=Ada\r\nDate= 1984 \r\nPartition=1.2\r\n"
+              "PC100=Non\r\nModule=\r\n[Other]\r\nDate=kept\r\n");
+    EXPECT_EQ(panel.geometry().topLeft(), w.editingFrame()->geometry().topLeft());
+    EXPECT_TRUE(platform.writeFailures.empty());
+}
+
+TEST_F(InfoPanelTest, UnusualFilesOpenWithoutHarmAndAreLeftUntilConfirmed)
+{
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char(i * 37 % 256);
+    const QString long300 = QString(300, QLatin1Char('x'));
+    const std::pair<const char *, QByteArray> cases[] = {
+        {"binary", binary},
+        {"no section", "Programmeur=Ada\r\nPC100=Oui\r\n"},
+        {"300 characters",
+         "[Documentation]\r\nProgrammeur=" + long300.toLatin1() + "\r\nPC100=y\r\n"},
+    };
+    HlpGen &w = start();
+    for (const auto &[label, bytes] : cases) {
+        SCOPED_TRACE(label);
+        program.write(QStringLiteral("prime.infos"), bytes);
+        InfoPanel &panel = openPanel(w);
+        EXPECT_EQ(TempFolder::read(infos()), bytes); // reading changes nothing
+        if (QByteArray(label) == "300 characters") {
+            EXPECT_EQ(panel.field(1)->text(), long300.left(254));
+            EXPECT_TRUE(panel.printerBox()->isChecked());
+        } else {
+            EXPECT_EQ(panel.fields(), InfosFields{});
+        }
+        panel.confirm();
+        EXPECT_TRUE(panel.isHidden());
+        EXPECT_EQ(GetPrivateProfileString(QStringLiteral("Documentation"), QStringLiteral("PC100"),
+                                          QString(), infos()),
+                  panel.printerBox()->isChecked() ? QStringLiteral("Oui") : QStringLiteral("Non"));
+    }
+    EXPECT_TRUE(platform.writeFailures.empty());
+}
+
+TEST_F(InfoPanelTest, FileThatCannotBeWrittenIsToldAndThePanelStillOpensAndCloses)
+{
+    QDir(program.folder()).mkdir(QStringLiteral("prime.infos")); // a folder in its place
+    HlpGen &w = start();
+    InfoPanel &panel = openPanel(w);
+    ASSERT_EQ(platform.writeFailures.size(), 1u);
+    EXPECT_EQ(platform.writeFailures[0].first, infos());
+    EXPECT_FALSE(panel.isHidden());
+    EXPECT_EQ(panel.fields(), defaultInfos());
+
+    panel.confirm();
+    ASSERT_EQ(platform.writeFailures.size(), 2u); // five keys, one message
+    EXPECT_EQ(platform.writeFailures[1].first, infos());
+    EXPECT_TRUE(panel.isHidden());
+    EXPECT_TRUE(QFileInfo(infos()).isDir());
+}
