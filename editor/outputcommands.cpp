@@ -23,7 +23,10 @@ void OutputCommands::Generate()
     if (Blanks::isBlank(commun.Fichier)) {
         if (title.isEmpty())
             return;
-        commun.Fichier = m_window.platform().programFolder() + title + QLatin1String(".hlp");
+        // A "/" of the title would name a folder that does not exist and end the command
+        // without a dialog; the proposed file name takes a "-" in its place.
+        const QString name = QString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
+        commun.Fichier = m_window.platform().programFolder() + name + QLatin1String(".hlp");
     }
     setFileContext(commun, commun.Fichier);
 

@@ -15,11 +15,11 @@ public:
     explicit OutputCommands(HlpGen &window) : m_window(window) {}
 
     // Click of Command1. Nothing happens with neither a current file nor a title. Without a
-    // current file it becomes the program folder's file named after the trimmed title
-    // with ".hlp". The file context is derived from it and the Save dialog offers the four
-    // kinds in the current file's folder, proposing its base name. A cancel (or a folder
-    // that is gone) forgets the current file and ends. Otherwise the chosen file is the
-    // current file, the window caption becomes phrase 1, " - " and NomBase, and the output
+    // current file it becomes the program folder's file named after the trimmed title (each
+    // "/" as "-") with ".hlp". The file context is derived from it and the Save dialog
+    // offers the four kinds in the current file's folder, proposing its base name. A cancel
+    // (or a folder that is gone) forgets the current file and ends. Otherwise the chosen file is
+    // the current file, the window caption becomes phrase 1, " - " and NomBase, and the output
     // named by the chosen extension (HLP, BMP, CRD, HTM) is written there; another
     // extension writes nothing.
     void Generate();

@@ -77,6 +77,13 @@ TEST_F(GenerateTest, WithoutAFileTheDialogProposesTheTrimmedTitleInTheProgramFol
     ASSERT_EQ(platform.fileDialogsShown.size(), 2u);
     EXPECT_EQ(platform.fileDialogsShown[1].fileName, QStringLiteral("Other"));
     EXPECT_EQ(platform.fileDialogsShown[1].initialFolder, program.folder());
+
+    // A title holding a "/" still opens the dialog in the program folder.
+    document.setTitle(QStringLiteral("Sin/Cos"));
+    generate(w, std::nullopt);
+    ASSERT_EQ(platform.fileDialogsShown.size(), 3u);
+    EXPECT_EQ(platform.fileDialogsShown[2].fileName, QStringLiteral("Sin-Cos"));
+    EXPECT_EQ(platform.fileDialogsShown[2].initialFolder, program.folder());
 }
 
 TEST_F(GenerateTest, ChosenExtensionPicksTheOutputAndTheFileBecomesCurrent)
