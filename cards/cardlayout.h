@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include "document/touche.h"
 
 #include <QSize>
@@ -10,7 +12,7 @@
 // and the arithmetic that places a caption.
 struct CardLayout
 {
-    static constexpr int TwipsPerPixel = 15;
+    static constexpr int TwipsPerPixel = ::TwipsPerPixel;
     static constexpr int CentringLimit = 11; // captions shorter than this are centred
 
     QSize pixels;      // size of the picture

@@ -3,6 +3,7 @@
 #include "cards/cardfaces.h"
 #include "cards/cardlayout.h"
 #include "platform/platform.h"
+#include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -16,22 +17,16 @@
 
 namespace {
 
-constexpr int Twips = CardLayout::TwipsPerPixel;
+constexpr int Twips = TwipsPerPixel;
 
 // Layout of the dialog in twips: left, top, width, height within its client area.
-constexpr QRect PictureRects[2] = {QRect(1000, 240, 4110, 930), QRect(1000, 1560, 4110, 930)};
-constexpr QRect OptionRects[2] = {QRect(500, 500, 240, 495), QRect(500, 1780, 240, 495)};
-constexpr QRect OkRect(2700, 2800, 630, 420);
+constexpr TwipsRect PictureRects[2] = {{1000, 240, 4110, 930}, {1000, 1560, 4110, 930}};
+constexpr TwipsRect OptionRects[2] = {{500, 500, 240, 495}, {500, 1780, 240, 495}};
+constexpr TwipsRect OkRect{2700, 2800, 630, 420};
 // What the fixed border and the caption bar take from the outer size.
 constexpr int FrameWidthTwips = 90;
 constexpr int FrameHeightTwips = 360;
 constexpr QSize MiniatureSize(272, 60);
-
-QRect toPixels(const QRect &twips)
-{
-    return QRect(qRound(twips.x() / double(Twips)), qRound(twips.y() / double(Twips)),
-                 qRound(twips.width() / double(Twips)), qRound(twips.height() / double(Twips)));
-}
 
 QPixmap miniature(int style)
 {
@@ -62,7 +57,8 @@ CardStyleDialog::CardStyleDialog(int typeCarte, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Card"));
     setModal(true);
-    setFixedSize((WidthTwips - FrameWidthTwips) / Twips, (HeightTwips - FrameHeightTwips) / Twips);
+    setFixedSize(twipsToPixels(WidthTwips - FrameWidthTwips),
+                 twipsToPixels(HeightTwips - FrameHeightTwips));
 
     m_options = new QButtonGroup(this);
     m_options->setExclusive(true);
@@ -155,7 +151,7 @@ int chooseCardStyle(Platform &platform, QWidget *mainWindow, int typeCarte)
         const QRect frame = mainWindow->frameGeometry();
         const QPointF corner = CardStyleDialog::position(QRectF(
             frame.x() * Twips, frame.y() * Twips, frame.width() * Twips, frame.height() * Twips));
-        dialog.move(qRound(corner.x() / Twips), qRound(corner.y() / Twips));
+        dialog.move(qRound(twipsToPixelsF(corner.x())), qRound(twipsToPixelsF(corner.y())));
     }
     platform.setBusyPointer(false);
     const int code = platform.execDialog(dialog);

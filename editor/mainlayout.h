@@ -1,34 +1,12 @@
 #pragma once
 
-#include <QRect>
+#include "platform/twips.h"
+
 #include <QSize>
 
 // Where the main window's controls stand, in twips as the window was designed. Positions
 // are left, top within the control's container; sizes are outer sizes. Everything is
 // converted to pixels by twipsToPixels alone.
-
-struct TwipsRect
-{
-    int left;
-    int top;
-    int width;
-    int height;
-};
-
-constexpr int TwipsPerPixel = 15;
-
-// Twips to pixels, rounded to the nearest pixel. The only conversion of the window.
-constexpr int twipsToPixels(int twips)
-{
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
-}
-
-inline QRect toPixels(const TwipsRect &r)
-{
-    return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width),
-                 twipsToPixels(r.height));
-}
 
 namespace MainLayout {
 

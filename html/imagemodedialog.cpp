@@ -2,6 +2,7 @@
 
 #include "document/blanks.h"
 #include "platform/platform.h"
+#include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -13,17 +14,8 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(double twips)
-{
-    return static_cast<int>(twips / TwipsPerPixel + 0.5);
-}
-
 // The dialog's layout, in twips.
-struct Box
-{
-    int left, top, width, height;
-};
+using Box = TwipsRect;
 constexpr Box DialogBox{8595, 6405, 5700, 3630};
 constexpr Box QuestionBox{480, 240, 3345, 300};
 constexpr Box Option1Box{500, 1100, 5000, 495};
@@ -33,7 +25,7 @@ constexpr int DialogBelowMainTop = 1500;
 
 void place(QWidget *widget, const Box &box)
 {
-    widget->setGeometry(px(box.left), px(box.top), px(box.width), px(box.height));
+    widget->setGeometry(toPixels(box));
 }
 
 // The OK button's picture: a check mark, 40 x 26 pixels.
@@ -56,7 +48,7 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
     setObjectName(QStringLiteral("HlpHTM"));
     setWindowTitle(QStringLiteral("HTML"));
     setModal(true);
-    setFixedSize(px(DialogBox.width), px(DialogBox.height));
+    setFixedSize(twipsToPixels(DialogBox.width), twipsToPixels(DialogBox.height));
 
     m_question = new QLabel(Blanks::trimmed(commun.phrase(13)).toString(), this);
     m_question->setObjectName(QStringLiteral("Label1"));
@@ -91,8 +83,8 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
 
     if (mainWindow) {
         const QRect main = mainWindow->frameGeometry();
-        const int left = main.left() + (main.width() - px(DialogBox.width)) / 2;
-        move(left, main.top() + px(DialogBelowMainTop));
+        const int left = main.left() + (main.width() - twipsToPixels(DialogBox.width)) / 2;
+        move(left, main.top() + twipsToPixels(DialogBelowMainTop));
     }
 }
 

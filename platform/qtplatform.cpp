@@ -2,6 +2,7 @@
 
 #include "platform/pathcase.h"
 #include "platform/programrunner.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -18,8 +19,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int kTwipsPerPixel = 15;
 
 // "Help (*.hlp;*.kvp)|*.hlp;*.kvp|..." as Qt name filters "Help (*.hlp *.kvp)".
 QStringList nameFilters(const QString &filter)
@@ -63,7 +62,7 @@ bool QtPlatform::setCurrentFolder(const QString &folder)
 int QtPlatform::screenHeightTwips() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().height() * kTwipsPerPixel : 0;
+    return screen ? screen->geometry().height() * TwipsPerPixel : 0;
 }
 
 void QtPlatform::setBusyPointer(bool busy)

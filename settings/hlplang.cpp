@@ -2,6 +2,7 @@
 
 #include "document/commun.h"
 #include "platform/platform.h"
+#include "platform/twips.h"
 #include "settings/phraseindex.h"
 #include "settings/phrasetable.h"
 
@@ -14,18 +15,9 @@
 
 namespace {
 
-constexpr int TwipsPerPixel = 15;
-constexpr int px(int twips)
-{
-    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
-}
-
 // The dialog's layout, in twips. The inner area leaves room for the OK button below the
 // title bar.
-struct Box
-{
-    int left, top, width, height;
-};
+using Box = TwipsRect;
 constexpr Box InnerBox{0, 0, 2040, 720};
 constexpr Box ComboBox{160, 240, 900, 315};
 constexpr Box OkBox{1260, 210, 630, 420};
@@ -33,7 +25,7 @@ const QColor Background(0xC0, 0xC0, 0xFF); // light blue
 
 void place(QWidget *widget, const Box &box)
 {
-    widget->setGeometry(px(box.left), px(box.top), px(box.width), px(box.height));
+    widget->setGeometry(toPixels(box));
 }
 
 // The OK button's picture: the word OK in black on an amber key, 40 x 26 pixels.
@@ -95,7 +87,7 @@ Hlplang::Hlplang(const QStringList &codes, const QString &current, const QString
     setWindowTitle(caption);
     setWindowIcon(bookIcon());
     setModal(true);
-    setFixedSize(px(InnerBox.width), px(InnerBox.height));
+    setFixedSize(twipsToPixels(InnerBox.width), twipsToPixels(InnerBox.height));
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Background);
     setPalette(colours);
