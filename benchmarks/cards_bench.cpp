@@ -2,12 +2,12 @@
 // busy pointer, the face, the texts, the clipboard and the atomic write. Prints the first
 // (cold) run and the median and worst of the following runs. Target: 20 ms each.
 // Run a Release build: cards_bench [repetitions]
+#include "benchplatform.h"
 #include "cards/bitmapfile.h"
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
 #include "document/documentaide.h"
 #include "platform/fonts.h"
-#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
 
     QTemporaryDir folder;
-    QtPlatform platform;
+    BenchPlatform platform;
     DocumentAide doc;
     fill(doc);
     const QString strip = folder.filePath(QStringLiteral("prime.BMP"));

@@ -4,13 +4,13 @@
 // Prints the median and the slowest click of several runs of each, the longest round of
 // events after it and the median time until the body is shown whole; the target is 50 ms. Run a
 // Release build; uses the platform plugin in QT_QPA_PLATFORM ("offscreen" when no display is set).
+#include "benchplatform.h"
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/bodyedit.h"
 #include "editor/hlpgen.h"
 #include "editor/picturebutton.h"
 #include "platform/fonts.h"
-#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -88,7 +88,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     registerFontSubstitutions();
-    QtPlatform platform;
+    BenchPlatform platform;
     Commun commun;
     DocumentAide document;
     HlpGen window(commun, document, platform);

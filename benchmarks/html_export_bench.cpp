@@ -3,12 +3,12 @@
 // folder: the strip drawn, the page written, the work files removed. Prints the minimum,
 // median and maximum wall time of each mode. Run a Release build:
 // html_export_bench [repetitions]
+#include "benchplatform.h"
 #include "cards/cardstrip.h"
 #include "document/documentaide.h"
 #include "html/entitytable.h"
 #include "html/htmlpage.h"
 #include "platform/fonts.h"
-#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     registerFontSubstitutions();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
-    QtPlatform platform;
+    BenchPlatform platform;
     QTemporaryDir folder;
     Commun commun;
     Init_Html(commun);

@@ -4,12 +4,12 @@
 // so no dialog time counts). Prints the median and the slowest of several strokes of each;
 // the target is 50 ms. Run a Release build; uses the platform plugin in QT_QPA_PLATFORM
 // ("offscreen" when no display is set).
+#include "benchplatform.h"
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/bodyedit.h"
 #include "editor/hlpgen.h"
 #include "platform/fonts.h"
-#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -29,7 +29,7 @@ constexpr int Runs = 11;
 constexpr qsizetype OneMegabyte = 1024 * 1024;
 
 // The tool's platform, with its own dialogs confirmed at once with their preset choice.
-class AnsweringPlatform : public QtPlatform
+class AnsweringPlatform : public BenchPlatform
 {
 public:
     int execDialog(QDialog &) override { return 1; }

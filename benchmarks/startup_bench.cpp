@@ -2,12 +2,12 @@
 // window with one text field; each run in a fresh process, side by side, and the peak
 // memory (VmHWM) of each. Run a Release build: startup_bench [runs]
 // Uses the platform plugin in QT_QPA_PLATFORM ("offscreen" when no display is set).
+#include "benchplatform.h"
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/bodyedit.h"
 #include "editor/hlpgen.h"
 #include "platform/fonts.h"
-#include "platform/qtplatform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -76,7 +76,7 @@ int runTool(int argc, char **argv, const QString &file)
 {
     QApplication app(argc, argv);
     registerFontSubstitutions();
-    QtPlatform platform;
+    BenchPlatform platform;
     Commun commun;
     DocumentAide document;
     HlpGen window(commun, document, platform);
