@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 bool TextFileReader::open(const QString &path)
 {
     m_data.clear();
@@ -36,9 +38,8 @@ QString TextFileReader::readLine()
     const qsizetype size = m_data.size();
     const char *data = m_data.constData();
     const qsizetype start = m_pos;
-    qsizetype end = start;
-    while (end < size && data[end] != '\r')
-        ++end;
+    const void *cr = std::memchr(data + start, '\r', static_cast<std::size_t>(size - start));
+    const qsizetype end = cr ? static_cast<const char *>(cr) - data : size;
     m_pos = end;
     if (m_pos < size) { // at a CR
         ++m_pos;
