@@ -1,3 +1,5 @@
+#include "cards/cardstrip.h"
+#include "cards/minicard.h"
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
 #include "outputsfixture.h"
@@ -24,6 +26,11 @@ TEST_F(OutputsTest, MainRoadFromAListingToEveryOutput)
         "STO 01\r\nR/S\r\n// Enter b\r\nLBL B\r\nSTO 02\r\nR/S\r\n// Solve = roots\r\nLBL E\r\n"
         "RCL 01\r\n// Clear all\r\nLBL A'\r\nCLR\r\n");
     const auto file = [&work](const char *name) { return work.path(QString::fromLatin1(name)); };
+    // The pictures that the document gives in a style, drawn apart from the window.
+    ScriptedPlatform apart;
+    const auto rgb = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
 
     HlpGen &w = startActive(listing);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Vemtra HLP Generator - quadraticEN"));
@@ -44,6 +51,7 @@ TEST_F(OutputsTest, MainRoadFromAListingToEveryOutput)
     EXPECT_EQ(sizeOf(file("quadraticEN.BMP")), 110214);
     EXPECT_EQ(strip.size(), QSize(408, 90));
     EXPECT_EQ(strip.pixelColor(404, 80), QColor(23, 23, 23)); // style 1's face
+    EXPECT_EQ(rgb(strip), rgb(Image_BMP(document, 1, apart)));
 
     platform.dialogHandlers.push_back(cardStyle(2));
     press(Qt::Key_C);
@@ -51,7 +59,8 @@ TEST_F(OutputsTest, MainRoadFromAListingToEveryOutput)
     EXPECT_EQ(sizeOf(file("quadraticEN.CRD")), 62454);
     EXPECT_EQ(mini.size(), QSize(320, 65));
     EXPECT_EQ(mini.pixelColor(316, 10), QColor(235, 155, 9)); // style 2's face
-    EXPECT_EQ(w.heightTwips(), 11000);                        // both previews shown
+    EXPECT_EQ(rgb(mini), rgb(Image_CRD(document, 2, apart)));
+    EXPECT_EQ(w.heightTwips(), 11000); // both previews shown
 
     platform.dialogHandlers.push_back(imageMode(1));
     press(Qt::Key_H);
@@ -68,6 +77,8 @@ TEST_F(OutputsTest, MainRoadFromAListingToEveryOutput)
     const QByteArray png =
         QByteArray::fromBase64(page.mid(dataStart, dataEnd - dataStart).replace("\r\n", ""));
     EXPECT_EQ(QImage::fromData(png, "PNG").size(), QSize(408, 90));
+    // The page carries the strip in the style last chosen, that of the mini card.
+    EXPECT_EQ(rgb(QImage::fromData(png, "PNG")), rgb(Image_BMP(document, 2, apart)));
     EXPECT_FALSE(w.picHtml()->isHidden());
 
     press(Qt::Key_I);

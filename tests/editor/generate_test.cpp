@@ -227,3 +227,36 @@ TEST_F(GenerateTest, ReadOnlyFolderKeepsThePreviousFile)
     EXPECT_EQ(TempFolder::read(previous), "previous picture");
     EXPECT_TRUE(w.bande()->isHidden());
 }
+
+TEST_F(GenerateTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
+{
+    // A name of the longest length leaves no room for the temporary copy beside it, so the
+    // write fails even for root, with the previous file in place.
+    const QString listing = writeListing(QStringLiteral("docs/prime.kvp"));
+    HlpGen &w = start(listing);
+    const QString caption = w.windowTitle();
+    for (const char *ext : {".hlp", ".bmp", ".crd", ".htm"}) {
+        SCOPED_TRACE(ext);
+        const QString name = QString(251, QLatin1Char('p')) + QString::fromLatin1(ext);
+        const QString chosen = program.write(QStringLiteral("docs/") + name, "previous file");
+        setFileContext(commun, listing);
+        if (QByteArray(ext) == ".bmp" || QByteArray(ext) == ".crd")
+            platform.dialogHandlers.push_back(cardStyle(1));
+        if (QByteArray(ext) == ".htm")
+            platform.dialogHandlers.push_back(imageMode(1));
+        platform.writeFailures.clear();
+        generate(w, chosen);
+        ASSERT_EQ(platform.writeFailures.size(), 1u);
+        EXPECT_EQ(platform.writeFailures[0].first, chosen);
+        EXPECT_FALSE(platform.writeFailures[0].second.isEmpty());
+        EXPECT_EQ(TempFolder::read(chosen), "previous file");
+        EXPECT_EQ(commun.Fichier, chosen);
+        EXPECT_TRUE(platform.dialogHandlers.empty());
+    }
+    EXPECT_EQ(filesIn(docs).size(), 5);
+    EXPECT_TRUE(w.bande()->isHidden());
+    EXPECT_TRUE(w.oncalc()->isHidden());
+    EXPECT_TRUE(w.picHtml()->isHidden());
+    EXPECT_EQ(w.heightTwips(), 7980);
+    EXPECT_NE(w.windowTitle(), caption);
+}

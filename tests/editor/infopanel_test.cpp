@@ -147,3 +147,25 @@ TEST_F(InfoPanelTest, FileThatCannotBeWrittenIsToldAndThePanelStillOpensAndClose
     EXPECT_TRUE(panel.isHidden());
     EXPECT_TRUE(QFileInfo(infos()).isDir());
 }
+
+TEST_F(InfoPanelTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
+{
+    // A name of the longest length leaves no room for the temporary copy beside it.
+    const QString name = QString(249, QLatin1Char('p')) + QStringLiteral(".infos");
+    const QByteArray previous = "[Documentation]\r\nProgrammeur=Ada\r\nPC100=Oui\r\n";
+    const QString path = program.write(name, previous);
+    HlpGen &w = start();
+    commun.Cible = path;
+    InfoPanel &panel = *w.infoPanel();
+    panel.Genere_Infos(w.editingFrame()->x());
+    EXPECT_EQ(panel.field(1)->text(), QStringLiteral("Ada"));
+    EXPECT_TRUE(platform.writeFailures.empty());
+
+    panel.field(1)->setText(QStringLiteral("Bob"));
+    panel.confirm();
+    ASSERT_EQ(platform.writeFailures.size(), 1u);
+    EXPECT_EQ(platform.writeFailures[0].first, path);
+    EXPECT_FALSE(platform.writeFailures[0].second.isEmpty());
+    EXPECT_EQ(TempFolder::read(path), previous);
+    EXPECT_TRUE(panel.isHidden());
+}
