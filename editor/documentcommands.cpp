@@ -46,7 +46,7 @@ void DocumentCommands::newDocument()
     document.clearFields();
     m_window.ajoutButton(3)->hide();
     commun.Fichier.clear();
-    m_window.setWindowTitle(commun.phrase(PhraseIndex::WindowCaption));
+    m_window.setCaption(commun.phrase(PhraseIndex::WindowCaption));
     m_window.previews().hideAll();
     m_window.titleField()->setFocus();
 }
@@ -71,8 +71,8 @@ void DocumentCommands::open()
         m_window.readDocument();
     }
 
-    m_window.setWindowTitle(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
-                            commun.NomBase);
+    m_window.setCaption(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
+                        commun.NomBase);
     m_window.previews().Voir_Cartes();
     m_window.previews().Voir_Htm();
 }

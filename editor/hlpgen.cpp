@@ -86,7 +86,7 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
       m_outputs(std::make_unique<OutputCommands>(*this))
 {
     setObjectName(QStringLiteral("HlpGen"));
-    setWindowTitle(QString::fromUtf16(PhraseIndex::WindowDesignCaption));
+    setCaption(QString::fromUtf16(PhraseIndex::WindowDesignCaption));
     setWindowIcon(Artwork::icon(QStringLiteral("icon")));
     setFont(msSansSerif(8.25, false));
     setHeightTwips(MainLayout::WindowHeight);
@@ -227,6 +227,25 @@ void HlpGen::showRowMode(Touche::Row row)
 void HlpGen::startUp(const QString &argument)
 {
     m_startUp->run(argument);
+}
+
+namespace {
+
+// Qt takes "[*]" in a window title as the place of the window-modified mark and shows
+// "[*][*]" as "[*]".
+const QString ModifiedMark = QStringLiteral("[*]");
+const QString ShownMark = QStringLiteral("[*][*]");
+
+} // namespace
+
+void HlpGen::setCaption(const QString &text)
+{
+    setWindowTitle(QString(text).replace(ModifiedMark, ShownMark));
+}
+
+QString HlpGen::caption() const
+{
+    return windowTitle().replace(ShownMark, ModifiedMark);
 }
 
 void HlpGen::placeWindow(int topTwips)

@@ -51,6 +51,12 @@ public:
     // document named by the command-line argument. Run once, before the window shows.
     void startUp(const QString &argument);
 
+    // Sets the window's caption to text exactly as it stands: a "[*]" in it (a file name
+    // or a phrase may hold one) is shown, not taken as the window-modified mark.
+    void setCaption(const QString &text);
+    // The window's caption as shown.
+    QString caption() const;
+
     // Left 1680 twips, the given top, width 9525 and height 7980 twips.
     void placeWindow(int topTwips);
     // Outer height of the window in twips; the inner area follows it.

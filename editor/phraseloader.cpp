@@ -16,14 +16,17 @@ namespace {
 void setCaption(QWidget *control, const QString &text)
 {
     // A "&" in a button's or frame's caption is shown as it stands, never as a mnemonic
-    // that would take an Alt key from the window's shortcuts.
+    // that would take an Alt key from the window's shortcuts; a label shows its phrase as
+    // plain text, even one that looks like markup.
     const QString shown = QString(text).replace(QLatin1Char('&'), QLatin1String("&&"));
-    if (auto *label = qobject_cast<QLabel *>(control))
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        label->setTextFormat(Qt::PlainText);
         label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+    } else if (auto *button = qobject_cast<QAbstractButton *>(control)) {
         button->setText(shown);
-    else if (auto *frame = qobject_cast<QGroupBox *>(control))
+    } else if (auto *frame = qobject_cast<QGroupBox *>(control)) {
         frame->setTitle(shown);
+    }
 }
 
 } // namespace
@@ -34,7 +37,7 @@ void PhraseLoader::Charge_Langue()
     if (!loadPhrases(commun, m_window.platform().programFolder()))
         return;
 
-    m_window.setWindowTitle(windowCaption(commun));
+    m_window.setCaption(windowCaption(commun));
     if (!commun.NomBase.isEmpty()) {
         m_window.previews().Voir_Cartes();
         m_window.previews().Voir_Htm();

@@ -42,8 +42,8 @@ void StartUp::run(const QString &argument)
         }
     }
     readDocument();
-    m_window.setWindowTitle(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
-                            commun.NomBase);
+    m_window.setCaption(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
+                        commun.NomBase);
 }
 
 void StartUp::readDocument()
@@ -64,5 +64,4 @@ void StartUp::readDocument()
 void StartUp::shutdown()
 {
     saveSettings(m_window.commun(), m_window.platform().programFolder());
-    m_window.platform().processEvents();
 }

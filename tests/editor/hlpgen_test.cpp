@@ -4,10 +4,13 @@
 #include "editor/mainlayout.h"
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
+#include "platform/qtplatform.h"
 #include "windowfixture.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +148,21 @@ TEST_F(WindowTest, EachLoadedCaptionTakesItsPhraseAndOthersKeepTheirDesignText)
     EXPECT_EQ(commun.Entete1, QStringLiteral("P9    "));
 }
 
+TEST_F(WindowTest, LabelShowsAPhraseThatLooksLikeMarkupAsPlainText)
+{
+    QStringList phrases = numberedPhrases();
+    phrases[2] = QStringLiteral("<b>Title</b> & :");
+    phrases[7] = QStringLiteral("<i>for</i>");
+    writePhrases(QStringLiteral("FR"), phrases);
+    HlpGen &w = start();
+    const std::pair<const QLabel *, int> labels[] = {{w.titleLabel(), 2},
+                                                     {w.aboutPanel()->forLabel(), 7}};
+    for (const auto &[label, index] : labels) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << index;
+        EXPECT_EQ(label->text(), phrases[index]);
+    }
+}
+
 TEST_F(WindowTest, PhraseFileThatCannotBeReadLeavesTheDesignTexts)
 {
     QFile::remove(program.path(QStringLiteral("vemlxFR.lan")));
@@ -223,6 +241,19 @@ public:
 };
 
 } // namespace
+
+TEST(BusyPointer, DoesNotNestTheLastCallDecides)
+{
+    QtPlatform platform;
+    Sablier_Off(platform); // without a Sablier_On before it
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    Sablier_On(platform);
+    Sablier_On(platform);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    Sablier_Off(platform);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
 
 TEST_F(WindowTest, FlashShowsTheFocusedPictureButtonsBorderThenRemovesIt)
 {

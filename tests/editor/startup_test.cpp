@@ -8,6 +8,9 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
 
 TEST(CommandLine, PathIsTheTrimmedArgumentWithoutItsQuotes)
 {
@@ -133,6 +136,26 @@ TEST_F(WindowTest, FileOfNoReadableKindGivesOnlyTheTitleFromItsName)
     }
 }
 
+// Qt would take "[*]" in a window title for the window-modified mark and drop it.
+TEST_F(WindowTest, CaptionShowsPhraseAndBaseNameExactlyAsTheyStand)
+{
+    writePhrases(QStringLiteral("FR"), {QStringLiteral("P0"), QStringLiteral("Gen [*]")});
+    const QString listing = program.write(QStringLiteral("pr[*]og.kvp"), "LBL A\r\n");
+    HlpGen &w = start(listing);
+    w.show();
+    EXPECT_EQ(w.caption(), QStringLiteral("Gen [*] - pr[*]og"));
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.windowHandle()->title(), QStringLiteral("Gen [*] - pr[*]og"));
+
+    QTest::mouseClick(w.newButton(), Qt::LeftButton);
+    EXPECT_EQ(w.windowHandle()->title(), QStringLiteral("Gen [*]"));
+    w.titleField()->setText(QStringLiteral("[*][*]"));
+    platform.fileDialogAnswers.push_back(std::nullopt);
+    QTest::mouseClick(w.openButton(), Qt::LeftButton);
+    EXPECT_EQ(w.windowHandle()->title(), QStringLiteral("Gen [*] - [*][*]"));
+    EXPECT_EQ(w.caption(), QStringLiteral("Gen [*] - [*][*]"));
+}
+
 TEST_F(WindowTest, LongBodyLineOfTheHelpFileShowsTheReflowButton)
 {
     const QString help =
@@ -171,7 +194,9 @@ TEST_F(WindowTest, BadSettingsAndPhraseFilesDoNotStopTheStart)
 TEST_F(WindowTest, ClosingTheWindowSavesTheSettings)
 {
     HlpGen &w = start();
+    const int eventsRun = platform.processEventsCalls;
     EXPECT_TRUE(w.close());
+    EXPECT_EQ(platform.processEventsCalls, eventsRun); // nothing else runs
     EXPECT_EQ(TempFolder::read(settingsPath(program.folder())),
               QByteArray("[CHOIX]\r\nLangue=FR\r\nCadrage=Non\r\n"));
 
