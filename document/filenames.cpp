@@ -78,7 +78,13 @@ void setFileContext(Commun &commun, const QString &path)
 QString outputPath(const Commun &commun, const QString &suffix)
 {
     const QString &file = commun.Fichier;
-    if (Nom_Fic(file).size() < SuffixWidth)
+    const QString name = Nom_Fic(file);
+    // A documentation file made current by the Save dialog loses its whole extension, so
+    // that its outputs sit beside it under the same base name.
+    static const QString infos = QStringLiteral(".infos");
+    if (name.size() >= infos.size() && name.endsWith(infos, Qt::CaseInsensitive))
+        return file.chopped(infos.size()) + suffix;
+    if (name.size() < SuffixWidth)
         return file + suffix;
     return file.chopped(SuffixWidth) + suffix;
 }

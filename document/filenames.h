@@ -28,7 +28,8 @@ void setFileContext(Commun &commun, const QString &path);
 
 // The path of an output beside the current file: Fichier less its last four characters,
 // followed by suffix (".hlp", ".BMP", "_HTM.png"...). When the file name has fewer than
-// four characters the whole of Fichier is kept. Callers check first that a file is current.
+// four characters the whole of Fichier is kept; a name ending in ".infos" loses those six.
+// Callers check first that a file is current.
 QString outputPath(const Commun &commun, const QString &suffix);
 
 // The document title that a base name gives: a final "FR" or "EN" (capitals) is dropped,

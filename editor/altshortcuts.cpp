@@ -28,8 +28,6 @@ constexpr Output Outputs[] = {
 
 constexpr int Keys[] = {Qt::Key_S, Qt::Key_B, Qt::Key_C, Qt::Key_H, Qt::Key_I, Qt::Key_R};
 
-const QString InfosExtension = QStringLiteral(".infos");
-
 } // namespace
 
 AltShortcuts::AltShortcuts(HlpGen &window, OutputCommands &outputs)
@@ -47,9 +45,6 @@ AltShortcuts::AltShortcuts(HlpGen &window, OutputCommands &outputs)
 
 QString AltShortcuts::target(const Commun &commun, const QString &suffix)
 {
-    const QString name = Nom_Fic(commun.Fichier);
-    if (name.size() >= InfosExtension.size() && name.endsWith(InfosExtension, Qt::CaseInsensitive))
-        return commun.Fichier.chopped(InfosExtension.size()) + suffix;
     return outputPath(commun, suffix);
 }
 

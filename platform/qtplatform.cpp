@@ -129,6 +129,15 @@ bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         const QString chosen = dialog.selectedFiles().constFirst();
+        // Qt's own dialog takes a typed name in a folder that does not exist.
+        if ((dial.flags & FileDialogSettings::PathMustExist) &&
+            !QFileInfo(chosen).absoluteDir().exists()) {
+            QMessageBox::warning(
+                &dialog, dial.dialogTitle,
+                QStringLiteral("The folder %1 does not exist.")
+                    .arg(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())));
+            continue;
+        }
         // Qt's own question does not see a file whose name differs only in case.
         if (save && (dial.flags & FileDialogSettings::OverwritePrompt) &&
             !QFileInfo::exists(chosen) && PathCase::resolve(chosen) != chosen) {

@@ -76,6 +76,8 @@ TEST(FileNames, OutputPathReplacesTheLastFourCharacters)
               QStringLiteral("/progs/prime_HTM.png"));
     commun.Fichier = QStringLiteral("/progs/ab");
     EXPECT_EQ(outputPath(commun, QStringLiteral(".hlp")), QStringLiteral("/progs/ab.hlp"));
+    commun.Fichier = QStringLiteral("/progs/prime.INFOS");
+    EXPECT_EQ(outputPath(commun, QStringLiteral(".bmp")), QStringLiteral("/progs/prime.bmp"));
 }
 
 TEST(FileNames, TitleFromBaseName)
