@@ -34,8 +34,8 @@ void OutputCommands::Generate()
     QuelFic(extens);
     if (Blanks::isBlank(commun.Fichier))
         return;
-    m_window.setWindowTitle(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
-                            commun.NomBase);
+    m_window.setCaption(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
+                        commun.NomBase);
 
     if (commun.Ext == QLatin1String("HLP"))
         writeHelpFile();
