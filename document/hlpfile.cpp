@@ -122,6 +122,8 @@ HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
             if (bodyBlank) {
                 body = line;
                 bodyBlank = Blanks::isBlank(line);
+                if (!bodyBlank)
+                    body.reserve(line.size() + reader.bytesLeft());
             } else {
                 body += u"\r\n";
                 body += Blanks::withoutTrailing(line);

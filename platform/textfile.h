@@ -14,6 +14,8 @@ public:
     bool open(const QString &path);
 
     bool atEnd() const { return m_pos >= m_data.size(); }
+    // Bytes not read yet; what the rest of the file decodes to has as many characters.
+    qsizetype bytesLeft() const { return m_data.size() - m_pos; }
 
     // The next line without its line end; an empty string at the end.
     QString readLine();
