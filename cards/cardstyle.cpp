@@ -15,8 +15,3 @@ CardStyle CardStyle::fromTypeCarte(int typeCarte)
         return {1, colorFromBgr(StyleOneBackground), colorFromBgr(StyleOneText)};
     return {2, colorFromBgr(StyleTwoBackground), colorFromBgr(StyleTwoText)};
 }
-
-QColor colorFromBgr(quint32 bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bgrcolour.h"
+
 #include <QColor>
 
 // The two card styles: style 1, a dark face with orange rules and lettering; style 2, an
@@ -16,6 +18,3 @@ struct CardStyle
     // Style 1 or 2 by its number (anything but 1 gives style 2).
     static CardStyle byNumber(int number) { return fromTypeCarte(number); }
 };
-
-// A colour given as 0x00BBGGRR (red in the low byte).
-QColor colorFromBgr(quint32 bgr);

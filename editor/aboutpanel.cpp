@@ -1,8 +1,10 @@
 #include "editor/aboutpanel.h"
 
 #include "editor/artwork.h"
+#include "editor/controlfaces.h"
 #include "editor/mainlayout.h"
 #include "editor/picturebutton.h"
+#include "platform/bgrcolour.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -12,20 +14,6 @@
 
 namespace {
 
-// A colour given as 0x00BBGGRR.
-QColor bgr(unsigned value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-QFont faceOf(const char *face, qreal points, bool bold)
-{
-    QFont f(QString::fromLatin1(face));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel *addLabel(QWidget *panel, const TwipsRect &at, const QString &text, unsigned colour,
                  const QFont &face, Qt::Alignment alignment)
 {
@@ -34,7 +22,7 @@ QLabel *addLabel(QWidget *panel, const TwipsRect &at, const QString &text, unsig
     label->setFont(face);
     label->setAlignment(alignment | Qt::AlignVCenter);
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, bgr(colour));
+    palette.setColor(QPalette::WindowText, colorFromBgr(colour));
     label->setPalette(palette);
     label->setText(text);
     return label;
@@ -62,7 +50,7 @@ AboutPanel::AboutPanel(QWidget *parent) : QGroupBox(QStringLiteral("About"), par
     fenetre->setGeometry(toPixels(MainLayout::Fenetre));
     fenetre->setAutoFillBackground(true);
     QPalette dark = fenetre->palette();
-    dark.setColor(QPalette::Window, bgr(0x00404040));
+    dark.setColor(QPalette::Window, colorFromBgr(0x00404040));
     fenetre->setPalette(dark);
 
     const unsigned white = 0x00FFFFFF;

@@ -7,6 +7,7 @@
 #include "editor/artwork.h"
 #include "editor/bodyedit.h"
 #include "editor/captionrows.h"
+#include "editor/controlfaces.h"
 #include "editor/documentcommands.h"
 #include "editor/infopanel.h"
 #include "editor/inserttoolsui.h"
@@ -32,18 +33,7 @@ namespace {
 
 QFont msSansSerif(qreal points, bool bold)
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Control>
-Control *place(Control *control, const TwipsRect &at, const QString &name)
-{
-    control->setGeometry(toPixels(at));
-    control->setObjectName(name);
-    return control;
+    return faceOf("MS Sans Serif", points, bold);
 }
 
 QString indexed(const char *name, int index)

@@ -2,10 +2,12 @@
 
 #include "document/commun.h"
 #include "editor/artwork.h"
+#include "editor/controlfaces.h"
 #include "editor/feedback.h"
 #include "editor/infolayout.h"
 #include "editor/picturebutton.h"
 #include "editor/selectonfocus.h"
+#include "platform/bgrcolour.h"
 #include "platform/platform.h"
 
 #include <QCheckBox>
@@ -15,27 +17,6 @@
 namespace {
 
 namespace I = InfoLayout;
-
-QColor bgr(unsigned value)
-{
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
-
-QFont faceOf(const char *face, qreal points, bool bold)
-{
-    QFont font(QString::fromLatin1(face));
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
-
-template <typename Control>
-Control *place(Control *control, const TwipsRect &at, const QString &name)
-{
-    control->setGeometry(toPixels(at));
-    control->setObjectName(name);
-    return control;
-}
 
 PictureButton *pictureButton(QWidget *parent, const TwipsRect &at, const QString &name,
                              const char *picture)
@@ -56,14 +37,14 @@ InfoPanel::InfoPanel(Commun &commun, Platform &platform, QWidget *parent)
     auto *band = place(new QWidget(this), I::PanTit2, QStringLiteral("PanTit2"));
     band->setAutoFillBackground(true);
     QPalette bandPalette = band->palette();
-    bandPalette.setColor(QPalette::Window, bgr(I::TitleBandColour));
+    bandPalette.setColor(QPalette::Window, colorFromBgr(I::TitleBandColour));
     band->setPalette(bandPalette);
     m_titre2 = place(new QLabel(QStringLiteral("Program Informations"), band), I::Titre2,
                      QStringLiteral("Titre2"));
     m_titre2->setFont(faceOf("Arial", 14.25, true));
     m_titre2->setAlignment(Qt::AlignCenter);
     QPalette titlePalette = m_titre2->palette();
-    titlePalette.setColor(QPalette::WindowText, bgr(I::TitleTextColour));
+    titlePalette.setColor(QPalette::WindowText, colorFromBgr(I::TitleTextColour));
     m_titre2->setPalette(titlePalette);
 
     const char *names[5] = {"Label8", "Label7", "Label4", "Label5", "Label6"};
