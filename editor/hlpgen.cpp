@@ -177,12 +177,24 @@ void HlpGen::createEditingFrame()
     connect(m_ssCommand2, &QPushButton::clicked, this, &HlpGen::showAbout);
 }
 
+namespace {
+
+// A field given its text by a command shows that text from its start, as a text that is
+// longer than the field would otherwise show only its end.
+void showFromStart(QLineEdit *field, const QString &text)
+{
+    field->setText(text);
+    field->setCursorPosition(0);
+}
+
+} // namespace
+
 void HlpGen::bindDocument()
 {
     connect(m_text1, &QLineEdit::textChanged, &m_document, &DocumentAide::setTitle);
     connect(&m_document, &DocumentAide::titleChanged, this, [this] {
         if (m_text1->text() != m_document.title())
-            m_text1->setText(m_document.title());
+            showFromStart(m_text1, m_document.title());
         onTitleChanged();
     });
     for (int slot = 0; slot < Touche::SlotCount; ++slot) {
@@ -192,7 +204,7 @@ void HlpGen::bindDocument()
     connect(&m_document, &DocumentAide::captionChanged, this, [this](int slot) {
         if (slot >= 0 && slot < Touche::SlotCount &&
             m_fonc[slot]->text() != m_document.caption(slot))
-            m_fonc[slot]->setText(m_document.caption(slot));
+            showFromStart(m_fonc[slot], m_document.caption(slot));
     });
     connect(&m_document, &DocumentAide::rowModeChanged, this, &HlpGen::showRowMode);
     connect(&m_document, &DocumentAide::bodyChanged, this, &HlpGen::onBodyChanged);

@@ -2,7 +2,7 @@
 
 #include "editor/fieldselection.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 void SelectOnFocus::install(QLineEdit *field)
@@ -26,7 +26,26 @@ void SelectOnFocus::Selection_Tout(QWidget *control)
 
 bool SelectOnFocus::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn)
+    switch (event->type()) {
+    case QEvent::FocusIn:
         Selection_Tout(qobject_cast<QWidget *>(watched));
+        m_focusedByClick = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        break;
+    case QEvent::MouseButtonRelease:
+        // The press that gave the focus has moved the cursor and dropped the selection; a
+        // selection dragged by that press is the user's own and stays.
+        if (m_focusedByClick) {
+            m_focusedByClick = false;
+            auto *field = qobject_cast<QLineEdit *>(watched);
+            if (field && !field->hasSelectedText())
+                Selection_Tout(field);
+        }
+        break;
+    case QEvent::FocusOut:
+        m_focusedByClick = false;
+        break;
+    default:
+        break;
+    }
     return QObject::eventFilter(watched, event);
 }

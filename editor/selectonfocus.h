@@ -26,4 +26,8 @@ protected:
 
 private:
     using QObject::QObject;
+
+    // Set by a focus that came with a mouse press: that press then puts the cursor where it
+    // landed, and its release selects the whole text again.
+    bool m_focusedByClick = false;
 };

@@ -4,6 +4,7 @@
 #include "editor/selectonfocus.h"
 #include "windowfixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -89,6 +90,38 @@ TEST_F(CaptionRowsTest, FocusedFieldLosesItsOuterBlanksAndIsSelectedWhole)
     document.setBody(QStringLiteral("  body  "));
     w.bodyField()->setFocus();
     EXPECT_EQ(document.body(), QStringLiteral("  body  "));
+}
+
+TEST_F(CaptionRowsTest, FieldFocusedByAClickKeepsItsWholeTextSelected)
+{
+    HlpGen &w = startShown();
+    QLineEdit *fields[] = {w.captionField(3), w.titleField()};
+    for (QLineEdit *field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        w.bodyField()->setFocus();
+        field->setText(QStringLiteral(" Solve "));
+        const QPoint inside(4, field->height() / 2);
+        QTest::mouseClick(field, Qt::LeftButton, {}, inside);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("Solve"));
+        QTest::keyClicks(field, QStringLiteral("Root"));
+        EXPECT_EQ(field->text(), QStringLiteral("Root")); // typing replaces the caption
+
+        // Once the field has the focus, a click only places the cursor.
+        QTest::mouseClick(field, Qt::LeftButton, {}, inside);
+        EXPECT_FALSE(field->hasSelectedText());
+    }
+}
+
+TEST_F(CaptionRowsTest, CaptionsSetByTheDocumentShowTheirStart)
+{
+    HlpGen &w = start();
+    const QString caption = QStringLiteral("Solve: first root, R/S gives the second");
+    document.setCaption(3, caption);
+    document.setTitle(QString(80, QLatin1Char('t')));
+    EXPECT_EQ(w.captionField(3)->text(), caption);
+    EXPECT_EQ(w.captionField(3)->cursorPosition(), 0);
+    EXPECT_EQ(w.titleField()->cursorPosition(), 0);
 }
 
 TEST_F(CaptionRowsTest, SelectionToutPassesOverControlsThatAreNotTextFields)
