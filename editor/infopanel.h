@@ -50,6 +50,11 @@ public:
     QLabel *titleLabel() const { return m_titre2; }                       // Titre2
     QLabel *label(int number) const { return m_labels.at(number - 1); }   // Label8, 7, 4, 5, 6
 
+protected:
+    // Tab and Shift+Tab go round the panel's own controls: the editing frame that the panel
+    // covers keeps its fields, and nothing may be typed into them unseen.
+    bool focusNextPrevChild(bool next) override;
+
 private:
     Commun &m_commun;
     Platform &m_platform;

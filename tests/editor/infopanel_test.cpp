@@ -74,6 +74,24 @@ TEST_F(InfoPanelTest, NewFileIsCreatedAndShownOverTheEditingFrameWithTheFirstFie
     EXPECT_EQ(platform.busyCalls, (std::vector<bool>{true, false}));
 }
 
+TEST_F(InfoPanelTest, TabKeepsTheFocusOnThePanelOverTheEditingFrame)
+{
+    HlpGen &w = startActive();
+    document.setTitle(QStringLiteral("Prime"));
+    InfoPanel &panel = openPanel(w);
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int stroke = 0; stroke < 12; ++stroke) {
+            press(key, Qt::NoModifier);
+            QWidget *focused = QApplication::focusWidget();
+            ASSERT_TRUE(focused && panel.isAncestorOf(focused))
+                << "stroke " << stroke << " gave the focus to "
+                << (focused ? focused->objectName().toStdString() : "nothing");
+        }
+    }
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ZZ"));
+    EXPECT_EQ(document.title(), QStringLiteral("Prime")); // nothing typed under the panel
+}
+
 TEST_F(InfoPanelTest, ExistingFileIsShownTrimmedAndConfirmWritesTheFieldsBackAndHides)
 {
     writeLines(QStringLiteral("prime.infos"),
