@@ -39,6 +39,25 @@ QStringList nameFilters(const QString &filter)
     return result;
 }
 
+// The extension that a Qt name filter "Card (*.bmp)" gives to a name typed without one: the
+// extension of its one plain pattern; fallback for a filter of several patterns or wildcards.
+QString extensionOf(const QString &nameFilter, const QString &fallback)
+{
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = nameFilter.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open)
+        return fallback;
+    const QStringList patterns =
+        nameFilter.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*.")))
+        return fallback;
+    const QString extension = patterns[0].mid(2);
+    if (extension.isEmpty() || extension.contains(QLatin1Char('*')) ||
+        extension.contains(QLatin1Char('?')) || extension.contains(QLatin1Char('.')))
+        return fallback;
+    return extension;
+}
+
 } // namespace
 
 QString QtPlatform::programFolder() const
@@ -124,6 +143,12 @@ bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
         dialog.selectNameFilter(filters[dial.filterIndex - 1]);
     if (!dial.fileName.isEmpty())
         dialog.selectFile(dial.fileName);
+    // A kind that the user picks in the list gives its extension to a name typed without
+    // one, as the desktop's own dialogs do; the default extension stands until then.
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &dial](const QString &nameFilter) {
+                         dialog.setDefaultSuffix(extensionOf(nameFilter, dial.defaultExt));
+                     });
 
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

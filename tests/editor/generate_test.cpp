@@ -2,8 +2,13 @@
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
 #include "outputsfixture.h"
+#include "platform/qtplatform.h"
 
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -259,4 +264,40 @@ TEST_F(GenerateTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
     EXPECT_TRUE(w.picHtml()->isHidden());
     EXPECT_EQ(w.heightTwips(), 7980);
     EXPECT_NE(w.windowTitle(), caption);
+}
+
+TEST(SaveDialog, NameTypedWithoutExtensionTakesTheKindChosenInTheList)
+{
+    // Generate's four kinds; the help file is the default extension.
+    const QString filter =
+        QStringLiteral("Help Vemtra (*.hlp)|*.hlp|Vemtra Card (*.bmp)|*.bmp"
+                       "|Vemtra mini Card (*.crd)|*.crd|Html Help (*.htm)|*.htm");
+    const std::pair<int, const char *> cases[] = {
+        {0, "prime.hlp"}, {1, "prime.bmp"}, {3, "prime.htm"}};
+    for (const auto &[downs, expected] : cases) {
+        SCOPED_TRACE(expected);
+        TempFolder folder;
+        QtPlatform platform;
+        FileDialogSettings dial;
+        dial.filter = filter;
+        dial.defaultExt = QStringLiteral("hlp");
+        dial.initialFolder = folder.folder();
+        dial.fileName = QStringLiteral("prime");
+        dial.flags = 2054;
+        QTimer::singleShot(0, [downs = downs] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            auto *kinds = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            ASSERT_NE(kinds, nullptr);
+            for (int i = 0; i < downs; ++i)
+                QTest::keyClick(kinds, Qt::Key_Down); // the user picks a kind in the list
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        ASSERT_TRUE(platform.runFileDialog(FileDialogKind::Save, dial));
+        EXPECT_EQ(dial.fileName.toStdString(),
+                  folder.path(QString::fromLatin1(expected)).toStdString());
+        EXPECT_EQ(dial.filterIndex, downs + 1);
+    }
 }
