@@ -4,6 +4,8 @@
 #include "editor/bodytext.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -32,12 +34,25 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
+// The body's 12-point Courier sets 9 pixels a character, so that a line of 49 characters
+// (a rule line, the step-table header) fits the field's width. The face that stands in for
+// it is narrowed to no more than that pitch.
+QFont bodyFace()
+{
+    constexpr qreal DesignPitch = 9;
+    QFont face(QStringLiteral("Courier"), 12);
+    const qreal pitch = QFontMetricsF(face).horizontalAdvance(QLatin1Char('M'));
+    if (pitch > DesignPitch)
+        face.setStretch(static_cast<int>(100 * DesignPitch / pitch));
+    return face;
+}
+
 } // namespace
 
 BodyEdit::BodyEdit(DocumentAide &document, QWidget *parent)
     : QPlainTextEdit(parent), m_document(document)
 {
-    setFont(QFont(QStringLiteral("Courier"), 12));
+    setFont(bodyFace());
     setLineWrapMode(QPlainTextEdit::NoWrap);
     // A scroll bar that comes and goes would change the text width and so lay every line
     // out again.

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 namespace L = MainLayout;
@@ -101,6 +102,20 @@ TEST_F(WindowTest, StartsWithTheDesignedControlsHiddenAndTheRestShown)
     EXPECT_EQ(w.bodyField()->font().family(), QStringLiteral("Courier"));
     EXPECT_EQ(QFontInfo(w.bodyField()->font()).family(), QStringLiteral("Liberation Mono"));
     EXPECT_EQ(w.bodyField()->font().pointSize(), 12);
+}
+
+TEST_F(WindowTest, BodyShowsARuleLineWholeWithTheCursorAtItsEnd)
+{
+    HlpGen &w = start();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    document.setBody(QStringLiteral("abc"));
+    document.setBodyCursor(3);
+    QTest::mouseClick(w.ajoutButton(1), Qt::LeftButton); // 49 dashes, cursor at their end
+    ASSERT_EQ(document.bodyCursor(), 54);
+    for (int i = 0; i < 100 && !w.bodyField()->isUpToDate(); ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(w.bodyField()->horizontalScrollBar()->value(), 0); // nothing scrolled out of sight
 }
 
 TEST_F(WindowTest, CaptionsComeFromThePhraseFileOfTheChosenLanguage)
