@@ -3,6 +3,7 @@
 // (cold) run and the median and worst of the following runs. Target: 20 ms each.
 // Run a Release build: cards_bench [repetitions]
 #include "benchplatform.h"
+#include "benchsupport.h"
 #include "cards/bitmapfile.h"
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
@@ -57,8 +58,7 @@ void measure(const char *name, int repetitions, const std::function<bool(int)> &
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     registerFontSubstitutions();
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;

@@ -1,6 +1,7 @@
 // Times the body insert tools, Undo and the reflow button on a body of 1 MB, as the main
 // window runs them: each command followed by the body's change event (the scan for long
 // lines). Prints the median and the slowest of several runs of each; the target is 50 ms.
+#include "benchsupport.h"
 #include "editor/inserttools.h"
 #include "editor/reflowbutton.h"
 
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int Runs = 15;
-constexpr qsizetype OneMegabyte = 1024 * 1024;
 
 // A platform that does nothing: the reflow button only sets the busy pointer.
 class QuietPlatform : public Platform
@@ -37,15 +37,6 @@ public:
     bool runProgram(const QString &, const QStringList &, int) override { return false; }
     void showWriteFailure(const QString &, const QString &) override {}
 };
-
-QString bodyOf(const QString &line)
-{
-    QString body;
-    body.reserve(OneMegabyte + line.size());
-    while (body.size() < OneMegabyte)
-        body += line;
-    return body;
-}
 
 // Runs prepare then, timed, command; prints the median and the slowest time.
 void measure(const char *name, const std::function<void()> &prepare,
@@ -81,10 +72,10 @@ int main(int argc, char **argv)
     doc.setTitle(QStringLiteral("Benchmark of the editing tools"));
 
     const QString shortLines =
-        bodyOf(QStringLiteral("a short line of the body, well under fifty\r\n"));
-    const QString longLines =
-        bodyOf(QStringLiteral("a long line of the body that runs well beyond fifty columns, "
-                              "so that the reflow has to cut it twice over at blanks\r\n"));
+        megabyteBodyOf(QStringLiteral("a short line of the body, well under fifty\r\n"));
+    const QString longLines = megabyteBodyOf(
+        QStringLiteral("a long line of the body that runs well beyond fifty columns, "
+                       "so that the reflow has to cut it twice over at blanks\r\n"));
     std::printf("body of %lld characters of short lines, %lld of long lines\n",
                 static_cast<long long>(shortLines.size()),
                 static_cast<long long>(longLines.size()));

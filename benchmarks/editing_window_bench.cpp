@@ -5,6 +5,7 @@
 // events after it and the median time until the body is shown whole; the target is 50 ms. Run a
 // Release build; uses the platform plugin in QT_QPA_PLATFORM ("offscreen" when no display is set).
 #include "benchplatform.h"
+#include "benchsupport.h"
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/bodyedit.h"
@@ -25,22 +26,6 @@
 namespace {
 
 constexpr int Runs = 11;
-constexpr qsizetype OneMegabyte = 1024 * 1024;
-
-QString bodyOf(const QString &line)
-{
-    QString body;
-    body.reserve(OneMegabyte + line.size());
-    while (body.size() < OneMegabyte)
-        body += line;
-    return body;
-}
-
-double median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Lets events run until the field shows the document whole; returns the longest time in
 // ms that one round of events took, during which the window did not answer.
@@ -84,8 +69,7 @@ void measure(const std::string &name, const BodyEdit &field, const std::function
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     registerFontSubstitutions();
     BenchPlatform platform;
@@ -99,10 +83,10 @@ int main(int argc, char **argv)
     BodyEdit &field = *window.bodyField();
 
     const QString shortLines =
-        bodyOf(QStringLiteral("a short line of the body, well under fifty\r\n"));
-    const QString longLines =
-        bodyOf(QStringLiteral("a long line of the body that runs well beyond fifty columns, "
-                              "so that the reflow has to cut it twice over at blanks\r\n"));
+        megabyteBodyOf(QStringLiteral("a short line of the body, well under fifty\r\n"));
+    const QString longLines = megabyteBodyOf(
+        QStringLiteral("a long line of the body that runs well beyond fifty columns, "
+                       "so that the reflow has to cut it twice over at blanks\r\n"));
     std::printf("body of %lld characters of short lines, %lld of long lines\n",
                 static_cast<long long>(shortLines.size()),
                 static_cast<long long>(longLines.size()));

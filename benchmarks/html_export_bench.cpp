@@ -4,6 +4,7 @@
 // median and maximum wall time of each mode. Run a Release build:
 // html_export_bench [repetitions]
 #include "benchplatform.h"
+#include "benchsupport.h"
 #include "cards/cardstrip.h"
 #include "document/documentaide.h"
 #include "html/entitytable.h"
@@ -44,8 +45,7 @@ void fillDocument(DocumentAide &doc)
 
 int main(int argc, char **argv)
 {
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     registerFontSubstitutions();
     const int repetitions = argc > 1 ? std::max(1, atoi(argv[1])) : 20;

@@ -5,6 +5,7 @@
 // the target is 50 ms. Run a Release build; uses the platform plugin in QT_QPA_PLATFORM
 // ("offscreen" when no display is set).
 #include "benchplatform.h"
+#include "benchsupport.h"
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/bodyedit.h"
@@ -26,7 +27,6 @@
 namespace {
 
 constexpr int Runs = 11;
-constexpr qsizetype OneMegabyte = 1024 * 1024;
 
 // The tool's platform, with its own dialogs confirmed at once with their preset choice.
 class AnsweringPlatform : public BenchPlatform
@@ -43,8 +43,7 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     QApplication app(argc, argv);
     registerFontSubstitutions();
 
@@ -69,11 +68,8 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowActive(&window))
         std::printf("the window did not become active: the shortcuts cannot be timed\n");
 
-    QString body;
-    body.reserve(OneMegabyte + 64);
-    const QString line = QStringLiteral("a line of the body, under fifty columns\r\n");
-    while (body.size() < OneMegabyte)
-        body += line;
+    const QString body =
+        megabyteBodyOf(QStringLiteral("a line of the body, under fifty columns\r\n"));
     document.setBody(body);
     BodyEdit &field = *window.bodyField();
     field.setFocus();

@@ -3,6 +3,7 @@
 // memory (VmHWM) of each. Run a Release build: startup_bench [runs]
 // Uses the platform plugin in QT_QPA_PLATFORM ("offscreen" when no display is set).
 #include "benchplatform.h"
+#include "benchsupport.h"
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/bodyedit.h"
@@ -121,18 +122,11 @@ Run runChild(const QString &program, const QStringList &arguments)
             report[2].toLong()};
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenWithoutDisplay();
     if (argc >= 2 && qstrcmp(argv[1], "--bare") == 0)
         return runBare(argc, argv);
     if (argc >= 3 && qstrcmp(argv[1], "--tool") == 0)
