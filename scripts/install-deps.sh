@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing the tool need, when missing.
+# Installs the Debian packages that building and testing the tool need, when missing,
+# and any further packages named as arguments.
 set -euo pipefail
 
 packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev fonts-liberation
+    "$@"
 )
 
 missing=()
