@@ -4,6 +4,7 @@
 #include "cards/cardlayout.h"
 #include "cards/cardstyle.h"
 #include "document/documentaide.h"
+#include "platform/platform.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -42,4 +43,15 @@ QImage drawCard(const CardLayout &layout, const DocumentAide &doc, int typeCarte
     const QImage &face = layout.miniCard ? CardFaces::mini(style.number, index)
                                          : CardFaces::strip(style.number, index);
     return paintCard(face, style.text, cardTexts(layout, doc));
+}
+
+QImage drawCardToClipboard(const CardLayout &layout, const DocumentAide &doc, int typeCarte,
+                           Platform &platform)
+{
+    platform.setBusyPointer(true);
+    const QImage card = drawCard(layout, doc, typeCarte);
+    platform.clearClipboard();
+    platform.setClipboardImage(card);
+    platform.setBusyPointer(false);
+    return card;
 }

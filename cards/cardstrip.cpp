@@ -1,16 +1,10 @@
 #include "cards/cardstrip.h"
 
 #include "cards/cardpainter.h"
-#include "platform/platform.h"
 
 QImage Image_BMP(const DocumentAide &doc, int typeCarte, Platform &platform)
 {
-    platform.setBusyPointer(true);
-    const QImage strip = drawCard(CardLayout::strip(), doc, typeCarte);
-    platform.clearClipboard();
-    platform.setClipboardImage(strip);
-    platform.setBusyPointer(false);
-    return strip;
+    return drawCardToClipboard(CardLayout::strip(), doc, typeCarte, platform);
 }
 
 QString Mef(const QString &LeTexte)
