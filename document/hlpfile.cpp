@@ -1,7 +1,6 @@
 #include "document/hlpfile.h"
 
 #include "document/blanks.h"
-#include "document/inputfile.h"
 #include "document/reflow.h"
 #include "platform/textfile.h"
 
@@ -100,7 +99,7 @@ HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
     commun.A_Recadrer = false;
 
     TextFileReader reader;
-    if (!openInputFile(reader, commun.Fichier))
+    if (!reader.open(commun.Fichier))
         return {false, false};
 
     // The body is built here and set once at the end; checking the whole body then finds

@@ -1,7 +1,6 @@
 #include "document/listing.h"
 
 #include "document/blanks.h"
-#include "document/inputfile.h"
 #include "platform/textfile.h"
 
 #include <optional>
@@ -30,7 +29,7 @@ QString mnemonicKeyName(QStringView line)
 bool Cherche_Com1(DocumentAide &doc, const Commun &commun)
 {
     TextFileReader reader;
-    if (!openInputFile(reader, commun.Fichier))
+    if (!reader.open(commun.Fichier))
         return false;
     std::optional<QString> pending;
     while (!reader.atEnd()) {
@@ -50,7 +49,7 @@ bool Cherche_Com1(DocumentAide &doc, const Commun &commun)
 bool Cherche_Com2(DocumentAide &doc, const Commun &commun)
 {
     TextFileReader reader;
-    if (!openInputFile(reader, commun.Fichier))
+    if (!reader.open(commun.Fichier))
         return false;
     std::optional<QString> pending;
     while (!reader.atEnd()) {

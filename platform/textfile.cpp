@@ -9,28 +9,38 @@
 
 #include <cstring>
 
-bool TextFileReader::open(const QString &path)
+bool readFileBytes(const QString &path, QByteArray &data, QString *error)
 {
-    m_data.clear();
-    m_pos = 0;
-    m_error.clear();
+    data.clear();
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (path.isEmpty())
+        return fail(QStringLiteral("no file name"));
     const QString resolved = PathCase::resolve(path);
-    if (QFileInfo(resolved).isDir()) {
-        m_error = QStringLiteral("is a folder");
-        return false;
-    }
+    const QFileInfo info(resolved);
+    if (info.isDir())
+        return fail(QStringLiteral("a folder has that name"));
+    if (info.exists() && !info.isFile())
+        return fail(QStringLiteral("not a regular file"));
     QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = file.errorString();
-        return false;
-    }
-    m_data = file.readAll();
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(file.errorString());
+    data = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        m_error = file.errorString();
-        m_data.clear();
-        return false;
+        data.clear();
+        return fail(file.errorString());
     }
     return true;
+}
+
+bool TextFileReader::open(const QString &path)
+{
+    m_pos = 0;
+    m_error.clear();
+    return readFileBytes(path, m_data, &m_error);
 }
 
 QString TextFileReader::readLine()

@@ -3,8 +3,8 @@
 #include "platform/pathcase.h"
 #include "platform/safewrite.h"
 #include "platform/textcodec.h"
+#include "platform/textfile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstring>
@@ -172,28 +172,9 @@ Place locate(const QByteArray &data, const QString &section, const QString &key)
 bool readProfile(const QString &path, QByteArray &data, QString *error)
 {
     data.clear();
-    const QString resolved = PathCase::resolve(path);
-    const QFileInfo info(resolved);
-    if (!info.exists())
+    if (!QFileInfo::exists(PathCase::resolve(path)))
         return true;
-    if (info.isDir()) {
-        if (error)
-            *error = QStringLiteral("a folder has that name");
-        return false;
-    }
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return readFileBytes(path, data, error);
 }
 
 } // namespace
