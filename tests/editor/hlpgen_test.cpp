@@ -30,36 +30,34 @@ TEST(MainLayout, ConvertsTwipsToPixelsAtFifteenAPixel)
     EXPECT_EQ(L::innerSize(L::WindowWidth, L::WindowHeight), QSize(627, 504));
 }
 
-TEST_F(WindowTest, OpensAtTheLayoutsSizesWithEveryControlInPlace)
+TEST_F(WindowTest, OpensAtTheDesignedSizesWithEveryControlInPlace)
 {
     HlpGen &w = start();
     EXPECT_EQ(w.size(), QSize(627, 504));
     EXPECT_EQ(w.minimumSize(), w.maximumSize());
     EXPECT_EQ(w.heightTwips(), 7980);
 
+    // Left, top, width, height in twips as the window was designed: the editing frame's
+    // controls within the frame, the others within the window.
     const std::pair<const char *, TwipsRect> controls[] = {
-        {"HelpCad", L::HelpCad},
-        {"SSCommand3", L::SSCommand3},
-        {"SSCommand1", L::SSCommand1},
-        {"Label3", L::Label3},
-        {"Text1", L::Text1},
-        {"Command1", L::Command1},
-        {"Picture4(0)", L::Picture4[0]},
-        {"Picture4(5)", L::Picture4[1]},
-        {"Picture2", L::Picture2},
-        {"Texte", L::Texte},
-        {"Ajout(0)", L::Ajout[0]},
-        {"Ajout(3)", L::Ajout[3]},
-        {"Ajout(5)", L::Ajout[5]},
-        {"Picture1", L::Picture1},
-        {"Recadre", L::Recadre},
-        {"PicHTML", L::PicHTML},
-        {"Picture3", L::Picture3},
-        {"SSCommand2", L::SSCommand2},
-        {"About", L::About},
-        {"Picture6", L::Picture6},
-        {"bande", L::Bande},
-        {"oncalc", L::Oncalc},
+        {"HelpCad", {40, 60, 9360, 7500}},       {"SSCommand3", {135, 285, 450, 450}},
+        {"SSCommand1", {615, 285, 450, 450}},    {"Label3", {1200, 370, 700, 260}},
+        {"Text1", {2000, 340, 5000, 285}},       {"Command1", {7340, 270, 1600, 525}},
+        {"Fonc(0)", {100, 900, 1700, 285}},      {"Fonc(1)", {1900, 900, 1700, 285}},
+        {"Fonc(2)", {3700, 900, 1700, 285}},     {"Fonc(3)", {5500, 900, 1700, 285}},
+        {"Fonc(4)", {7300, 900, 1700, 285}},     {"Picture4(0)", {9030, 920, 255, 255}},
+        {"Picture2", {100, 1230, 8910, 765}},    {"Fonc(5)", {100, 2020, 1700, 285}},
+        {"Fonc(6)", {1900, 2020, 1700, 285}},    {"Fonc(7)", {3700, 2020, 1700, 285}},
+        {"Fonc(8)", {5500, 2020, 1700, 285}},    {"Fonc(9)", {7300, 2020, 1700, 285}},
+        {"Picture4(5)", {9030, 2040, 255, 255}}, {"Texte", {100, 2430, 7000, 4935}},
+        {"Ajout(0)", {7300, 2500, 1700, 345}},   {"Ajout(4)", {7300, 2900, 1700, 345}},
+        {"Ajout(2)", {7300, 3300, 1700, 345}},   {"Ajout(1)", {7300, 3700, 1700, 345}},
+        {"Ajout(5)", {7300, 4100, 1700, 345}},   {"Ajout(3)", {7300, 4500, 1700, 345}},
+        {"Picture1", {7240, 5400, 1800, 1470}},  {"Recadre", {7120, 7125, 240, 240}},
+        {"PicHTML", {7500, 7020, 300, 285}},     {"Picture3", {7940, 7000, 480, 315}},
+        {"SSCommand2", {8540, 6940, 510, 450}},  {"About", {60, 60, 9165, 7500}},
+        {"Picture6", {9500, 60, 9360, 7500}},    {"bande", {1780, 7800, 6120, 1350}},
+        {"oncalc", {2390, 9360, 4800, 975}},
     };
     for (const auto &[name, at] : controls) {
         const QWidget *control = w.findChild<QWidget *>(QString::fromLatin1(name));

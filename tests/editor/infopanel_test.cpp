@@ -1,15 +1,13 @@
-#include "editor/infolayout.h"
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
 #include "outputsfixture.h"
+#include "platform/twips.h"
 #include "settings/profilefile.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-
-namespace I = InfoLayout;
 
 namespace {
 
@@ -34,19 +32,25 @@ TEST_F(InfoPanelTest, PanelStandsOutOfSightWithItsControlsWhereDesigned)
     HlpGen &w = start();
     InfoPanel &panel = *w.infoPanel();
     EXPECT_TRUE(panel.isHidden());
-    EXPECT_EQ(panel.geometry(), toPixels(MainLayout::Picture6));
+    EXPECT_EQ(panel.geometry(), toPixels({9500, 60, 9360, 7500}));
 
+    // Left, top, width, height in twips within the panel (Titre2 within the title band).
     const std::pair<const char *, TwipsRect> controls[] = {
-        {"PanTit2", I::PanTit2},    {"Label8", I::Labels[0]},   {"Label6", I::Labels[4]},
-        {"Champ1", I::Champs[0]},   {"Champ4", I::Champs[3]},   {"Check1", I::Check1},
-        {"Cde_Valid", I::CdeValid}, {"Cde_Annul", I::CdeAnnul}, {"Picture7", I::Picture7},
+        {"PanTit2", {280, 160, 5100, 795}},     {"Titre2", {0, 180, 5040, 375}},
+        {"Label8", {1500, 1500, 2000, 245}},    {"Label7", {1500, 2100, 2000, 245}},
+        {"Label4", {1500, 2700, 2000, 245}},    {"Label5", {1500, 3300, 2000, 245}},
+        {"Label6", {1500, 3900, 2000, 245}},    {"Champ1", {4000, 1460, 3855, 285}},
+        {"Champ2", {4000, 2060, 3855, 285}},    {"Champ3", {4000, 2660, 3855, 285}},
+        {"Champ4", {4000, 3260, 3855, 285}},    {"Check1", {4000, 3860, 375, 255}},
+        {"Cde_Valid", {4365, 5000, 630, 360}},  {"Cde_Annul", {5000, 5000, 630, 360}},
+        {"Picture7", {7240, 5400, 1800, 1470}},
     };
     for (const auto &[name, at] : controls) {
         const QWidget *control = panel.findChild<QWidget *>(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         EXPECT_EQ(control->geometry(), toPixels(at)) << name;
     }
-    EXPECT_EQ(panel.titleLabel()->geometry(), toPixels(I::Titre2));
+    EXPECT_EQ(panel.titleLabel()->parentWidget()->objectName(), QStringLiteral("PanTit2"));
     EXPECT_TRUE(panel.cancelButton()->isHidden());
     EXPECT_FALSE(panel.confirmButton()->pixmap().isNull());
     EXPECT_TRUE(panel.printerBox()->text().isEmpty());
