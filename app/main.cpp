@@ -10,7 +10,12 @@
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    // The words after the program's name are the user's file, never options for Qt: Qt is
+    // given the program's name alone (its environment variables still apply).
+    const QString argument = commandLineArgument(argc, argv);
+    int qtArgc = argc > 0 ? 1 : 0;
+    char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
     registerFontSubstitutions();
 
     QtPlatform platform;
@@ -19,7 +24,7 @@ int main(int argc, char *argv[])
     HlpGen window(commun, document, platform);
     platform.setParentWindow(&window);
 
-    window.startUp(commandLineArgument(QCoreApplication::arguments()));
+    window.startUp(argument);
     window.show();
     return app.exec();
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 // The one command-line argument of the tool: the path of a help file or a program listing.
 
-// The argument as the tool was given it: the words after the program's name joined by
-// single blanks, as a command line reads when the shell has not kept its quotes.
-QString commandLineArgument(const QStringList &arguments);
+// The argument as the tool was given it: the words after the program's name (argv[0])
+// joined by single blanks, as a command line reads when the shell has not kept its quotes.
+// Every word is the user's, also one that Qt would take for an option of its own; the words
+// are decoded from the system's 8-bit encoding as Qt decodes them. Empty without words.
+QString commandLineArgument(int argc, const char *const argv[]);
 
-// The path named by the argument: the argument without its leading and trailing blanks;
-// when it holds a double quote anywhere, its first character is dropped and the rest is
-// cut before the next double quote, if any. Empty when no file is named.
+// The path named by the argument: the argument without its leading and trailing blanks.
+// When that names an existing file it is the path as it stands, double quotes and all;
+// otherwise, when it holds a double quote anywhere, its first character is dropped and the
+// rest is cut before the next double quote, if any. Empty when no file is named.
 QString commandLinePath(const QString &argument);

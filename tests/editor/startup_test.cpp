@@ -21,16 +21,44 @@ TEST(CommandLine, PathIsTheTrimmedArgumentWithoutItsQuotes)
         {"\"/p/my prog.kvp\"", "/p/my prog.kvp"},
         {"  \"/p/my prog.kvp\" more", "/p/my prog.kvp"},
         {"\"/p/my prog.kvp", "/p/my prog.kvp"},
-        {"/p/a\"b.kvp", "p/a"}, // a quote anywhere drops the first character
+        {"/p/a\"b.kvp", "p/a"}, // no such file: a quote anywhere drops the first character
         {"\"\"", ""},
     };
     for (const auto &[argument, path] : cases)
         EXPECT_EQ(commandLinePath(QString::fromUtf8(argument)), QString::fromUtf8(path))
             << argument;
-    EXPECT_EQ(commandLineArgument(
-                  {QStringLiteral("hlpgen"), QStringLiteral("my"), QStringLiteral("prog.kvp")}),
-              QStringLiteral("my prog.kvp"));
-    EXPECT_EQ(commandLineArgument({QStringLiteral("hlpgen")}), QString());
+}
+
+// A file name may hold a double quote: an argument naming an existing file is that file.
+TEST(CommandLine, ArgumentNamingAnExistingFileIsTakenAsItStands)
+{
+    TempFolder folder;
+    const QString quoted = folder.write(QStringLiteral("quo\"te.hlp"), "Title\r\n");
+    const QString plain = folder.write(QStringLiteral("my prog.kvp"), "LBL A\r\n");
+    QDir().mkpath(folder.path(QStringLiteral("dir\"x")));
+    const std::pair<QString, QString> cases[] = {
+        {quoted, quoted},
+        {QStringLiteral("  %1  ").arg(quoted), quoted},
+        {QLatin1Char('"') + quoted + QLatin1Char('"'), quoted.left(quoted.indexOf(u'"'))},
+        {QLatin1Char('"') + plain + QLatin1Char('"'), plain},
+        {plain, plain},
+        {folder.path(QStringLiteral("quo\"te.kvp")), folder.path(QStringLiteral("quo")).mid(1)},
+        {folder.path(QStringLiteral("dir\"x")), folder.path(QStringLiteral("dir")).mid(1)},
+    };
+    for (const auto &[argument, path] : cases)
+        EXPECT_EQ(commandLinePath(argument), path) << argument.toStdString();
+}
+
+// The words after the program's name, as the system hands them over, before Qt sees them.
+TEST(CommandLine, ArgumentIsTheWordsAfterTheProgramsNameJoinedByBlanks)
+{
+    const char *const none[] = {"hlpgen", nullptr};
+    const char *const options[] = {"hlpgen", "-stylesheet=sty.hlp", nullptr};
+    const char *const words[] = {"hlpgen", "-platform", "my", "caf\xc3\xa9.kvp", nullptr};
+    EXPECT_EQ(commandLineArgument(0, nullptr), QString());
+    EXPECT_EQ(commandLineArgument(1, none), QString());
+    EXPECT_EQ(commandLineArgument(2, options), QStringLiteral("-stylesheet=sty.hlp"));
+    EXPECT_EQ(commandLineArgument(4, words), QString::fromUtf8("-platform my caf\xc3\xa9.kvp"));
 }
 
 TEST_F(WindowTest, StartUpWithoutAFileLeavesAnEmptyDocument)
@@ -90,6 +118,19 @@ TEST_F(WindowTest, QuotedArgumentKeepsTheBlanksOfItsPath)
         EXPECT_EQ(document.title(), QStringLiteral("My prog"));
         EXPECT_EQ(document.caption(5), QStringLiteral("Go on"));
     }
+}
+
+TEST_F(WindowTest, FileWhoseNameHoldsAQuoteIsReadUnderItsOwnName)
+{
+    const QString help = writeLines(QStringLiteral("quo\"te.hlp"),
+                                    {QStringLiteral("Quoted"), QStringLiteral("up#"),
+                                     QStringLiteral("a#"), QStringLiteral("Body line")});
+    HlpGen &w = start(help);
+    EXPECT_EQ(commun.Fichier, help);
+    EXPECT_EQ(commun.NomBase, QStringLiteral("quo\"te"));
+    EXPECT_EQ(document.title(), QStringLiteral("Quoted"));
+    EXPECT_EQ(document.body(), QStringLiteral("Body line"));
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("P1 - quo\"te"));
 }
 
 TEST_F(WindowTest, HelpFileOfTheSameNameIsReadInPlaceOfTheGivenFile)
