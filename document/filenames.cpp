@@ -1,6 +1,7 @@
 #include "document/filenames.h"
 
 #include "document/blanks.h"
+#include "document/characters.h"
 #include "platform/pathcase.h"
 
 #include <QFile>
@@ -33,7 +34,8 @@ QString capitalised(QStringView text)
 {
     if (text.isEmpty())
         return QString();
-    return upperEach(text.first(1)) + lowerEach(text.sliced(1));
+    const qsizetype first = Characters::unitsAt(text, 0);
+    return Characters::capitals(text.first(first)) + lowerEach(text.sliced(first));
 }
 
 } // namespace

@@ -33,6 +33,7 @@ void setFileContext(Commun &commun, const QString &path);
 QString outputPath(const Commun &commun, const QString &suffix);
 
 // The document title that a base name gives: a final "FR" or "EN" (capitals) is dropped,
-// then the first character is put in upper case and the rest in lower case. Empty for an
-// empty base name and for "FR" or "EN" alone.
+// then the first character is put in upper case and the rest in lower case. A first letter
+// whose capital the tool's files cannot hold stays as it is. Empty for an empty base name
+// and for "FR" or "EN" alone.
 QString titleFromBaseName(const QString &baseName);

@@ -1,5 +1,7 @@
 #include "editor/asciiart.h"
 
+#include "document/characters.h"
+
 #include <array>
 #include <string_view>
 #include <vector>
@@ -105,8 +107,8 @@ QString AsciiArt::banner(const QString &title)
     std::vector<const Glyph *> glyphs;
     glyphs.reserve(static_cast<size_t>(title.size()));
     qsizetype width = 0;
-    for (QChar c : title) {
-        const Glyph &glyph = Glyphs[glyphOf(c) - 1];
+    for (qsizetype i = 0; i < title.size(); i += Characters::unitsAt(title, i)) {
+        const Glyph &glyph = Glyphs[glyphOf(title[i]) - 1];
         glyphs.push_back(&glyph);
         width += static_cast<qsizetype>(glyph[0].size());
     }

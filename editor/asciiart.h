@@ -8,7 +8,8 @@
 
 // The title drawn as a banner of six lines of large letters made of ASCII characters. Each
 // character of the title takes one glyph: the letters a to z (either case) their own shape,
-// every other character a blank column. Glyphs are joined with no column between them.
+// every other character a blank column; a character is a code point, so a surrogate pair
+// takes one column. Glyphs are joined with no column between them.
 class AsciiArt
 {
 public:

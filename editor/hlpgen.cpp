@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 QFont msSansSerif(qreal points, bool bold)
@@ -50,6 +52,16 @@ QPushButton *pictureCommand(QWidget *parent, const TwipsRect &at, const QString 
     button->setIcon(QIcon(pixmap));
     button->setIconSize(pixmap.deviceIndependentSize().toSize());
     return button;
+}
+
+// A text field bound to a text of the document. It holds that text whole, however long:
+// a text field otherwise cuts its text at 32,767 characters, and the cut text would go
+// back into the document.
+QLineEdit *documentField(QWidget *parent, const TwipsRect &at, const QString &name)
+{
+    auto *field = place(new QLineEdit(parent), at, name);
+    field->setMaxLength(std::numeric_limits<int>::max());
+    return field;
 }
 
 PictureButton *pictureButton(QWidget *parent, const TwipsRect &at, const QString &name,
@@ -117,7 +129,7 @@ void HlpGen::createEditingFrame()
         pictureCommand(frame, L::SSCommand1, QStringLiteral("SSCommand1"), "open", ratio);
     m_label3 =
         place(new QLabel(QStringLiteral("Title :"), frame), L::Label3, QStringLiteral("Label3"));
-    m_text1 = place(new QLineEdit(frame), L::Text1, QStringLiteral("Text1"));
+    m_text1 = documentField(frame, L::Text1, QStringLiteral("Text1"));
     m_command1 = place(new QPushButton(QStringLiteral("Generate !"), frame), L::Command1,
                        QStringLiteral("Command1"));
     m_command1->setFont(msSansSerif(9.75, true));
@@ -126,7 +138,7 @@ void HlpGen::createEditingFrame()
         const int row = static_cast<int>(Touche::rowOf(slot));
         const TwipsRect at{L::FoncLeft[slot % Touche::SlotsPerRow], L::FoncTop[row],
                            DocumentAide::CaptionWidth, L::FoncHeight};
-        m_fonc[slot] = place(new QLineEdit(frame), at, indexed("Fonc", slot));
+        m_fonc[slot] = documentField(frame, at, indexed("Fonc", slot));
         m_fonc[slot]->setAlignment(Qt::AlignCenter);
     }
     for (int row = 0; row < 2; ++row) {

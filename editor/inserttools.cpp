@@ -1,8 +1,8 @@
 #include "editor/inserttools.h"
 
 #include "document/blanks.h"
+#include "document/characters.h"
 #include "editor/asciiart.h"
-#include "platform/textcodec.h"
 
 #include <algorithm>
 
@@ -14,25 +14,6 @@ const QString LineEnd = QStringLiteral("\r\n");
 QString headerCell(const QString &cell, int width)
 {
     return cell.leftJustified(width, u' ', true);
-}
-
-// True when the 8-bit code page of the tool's files holds c.
-bool inCodePage(QChar c)
-{
-    return c == u'?' || TextCodec::encode(QStringView(&c, 1)) != "?";
-}
-
-// Capitals, one character for one: a letter whose capital the code page cannot hold (the
-// micro sign) stays as it is, so that nothing is lost when the body is written.
-QString capitals(QStringView text)
-{
-    QString result;
-    result.reserve(text.size());
-    for (QChar c : text) {
-        const QChar upper = c.toUpper();
-        result += upper != c && inCodePage(c) && !inCodePage(upper) ? c : upper;
-    }
-    return result;
 }
 
 } // namespace
@@ -58,14 +39,16 @@ BodySplit InsertTools::split(const QString &body, int cursor)
 
 QString InsertTools::spacedTitle(const QString &title)
 {
-    const QString text = capitals(Blanks::trimmed(title));
-    const qsizetype length = text.size();
+    const QString text = Characters::capitals(Blanks::trimmed(title));
+    const qsizetype length = Characters::count(text);
     if (length < 25) {
         QString line(24 - length, u' ');
-        line.reserve(49);
-        for (QChar c : text) {
-            line += c;
+        line.reserve(24 + text.size());
+        for (qsizetype i = 0; i < text.size();) {
+            const qsizetype units = Characters::unitsAt(text, i);
+            line += QStringView(text).sliced(i, units);
             line += u' ';
+            i += units;
         }
         return line;
     }

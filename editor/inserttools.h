@@ -40,7 +40,8 @@ public:
     // The line of the spaced-title tool, without its CR LF: the title without its leading
     // and trailing blanks, in capitals. Under 25 characters each character is followed by a
     // blank and the line starts with 24 - length blanks; from 25 to 49 characters it starts
-    // with (49 - length) / 2 blanks; over 49 characters it is the title alone.
+    // with (49 - length) / 2 blanks; over 49 characters it is the title alone. Characters
+    // and the length are counted in code points, so a surrogate pair is never split.
     static QString spacedTitle(const QString &title);
 
     // The block of kind, CR LF included. Banner is not built here (see AsciiArt) and gives

@@ -31,3 +31,10 @@ void PictureButton::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
 }
+
+void PictureButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Qt would pass the second press on as a press, and its release as a second click.
+    m_pressed = false;
+    event->accept();
+}

@@ -94,6 +94,13 @@ TEST(FileNames, TitleFromBaseName)
         {QString(), QString()},
         {QStringLiteral("éTÉ"), QStringLiteral("Été")},
         {QStringLiteral("straße"), QStringLiteral("Straße")},
+        // A first letter whose capital the tool's files cannot hold stays as it is.
+        {QStringLiteral("µtest"), QStringLiteral("µtest")},
+        {QStringLiteral("µTESTEN"), QStringLiteral("µtest")},
+        {QStringLiteral("ƒx"), QStringLiteral("ƒx")},
+        {QStringLiteral("ÿx"), QStringLiteral("Ÿx")}, // its capital is byte 0x9F
+        {QStringLiteral("ßx"), QStringLiteral("ßx")}, // no capital of one character
+        {QString::fromUtf8("\U0001F600smileFR"), QString::fromUtf8("\U0001F600smile")},
     };
     for (const auto &[base, title] : cases)
         EXPECT_EQ(titleFromBaseName(base), title) << qPrintable(base);

@@ -263,3 +263,25 @@ TEST_F(AltShortcutsTest, CurrentFileWhoseFolderWasDeletedTellsEachFailedWriteOnc
     EXPECT_EQ(commun.Fichier, listing);
     EXPECT_TRUE(platform.fileDialogsShown.empty());
 }
+
+TEST_F(AltShortcutsTest, TitleAndCaptionsBeyondAFieldsUsualLimitAreSavedWhole)
+{
+    // Longer than the 32,767 characters that a text field holds unless told otherwise.
+    const QByteArray title = "Title " + QByteArray("0123456789").repeated(4000);
+    const QByteArray upper = QByteArray("abcdefghij").repeated(4000) + "#b#c#d#e#";
+    const QByteArray lower = QByteArray("klmnopqrst").repeated(4000) + "#"; // merged
+    const QString help = program.write(QStringLiteral("prime.hlp"),
+                                       title + "\r\n" + upper + "\r\n" + lower + "\r\nbody\r\n");
+    HlpGen &w = startActive(help);
+    ASSERT_TRUE(document.isMerged(Touche::Row::Lower));
+    QTest::keyClicks(w.bodyField(), QStringLiteral("z"));
+
+    press(Qt::Key_S);
+    ASSERT_TRUE(platform.writeFailures.empty());
+    const QList<QByteArray> lines = TempFolder::read(help).split('\n');
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[0] == title + "\r") << lines[0].size();
+    EXPECT_TRUE(lines[1] == upper + "\r") << lines[1].size();
+    EXPECT_TRUE(lines[2] == lower + "\r") << lines[2].size();
+    EXPECT_TRUE(lines[3].contains('z')); // the edit was saved too
+}

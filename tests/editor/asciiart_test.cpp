@@ -72,6 +72,27 @@ TEST(AsciiArt, TitleWithoutLettersGivesBlankColumns)
         EXPECT_EQ(row, QString(6, u' '));
 }
 
+TEST(AsciiArt, CharacterBeyondSixteenBitsIsOneBlankColumn)
+{
+    const QString smile = QString::fromUtf8("\U0001F600");
+    const int other = AsciiArt::OtherGlyph;
+    const std::pair<QString, std::vector<int>> cases[] = {
+        {smile, {other}},
+        {QStringLiteral("a") + smile + QStringLiteral("b"), {1, other, 2}},
+        {smile + smile, {other, other}},
+        {QStringLiteral("ab"), {1, 2}},
+    };
+    for (const auto &[title, glyphs] : cases) {
+        const QStringList rows = rowsOf(AsciiArt::banner(title));
+        for (int row = 1; row <= AsciiArt::RowCount; ++row) {
+            QString expected;
+            for (int glyph : glyphs)
+                expected += AsciiArt::glyphRow(glyph, row);
+            EXPECT_EQ(rows[row - 1], expected) << qPrintable(title) << " row " << row;
+        }
+    }
+}
+
 TEST(AsciiArt, LetterCaseDoesNotChangeTheBanner)
 {
     const QString lower = AsciiArt::banner(QStringLiteral("  vemtra help  "));

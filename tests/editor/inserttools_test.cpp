@@ -156,6 +156,22 @@ TEST(InsertTools, SpacedTitleDropsOuterBlanksAndSpacesInnerOnes)
     EXPECT_EQ(InsertTools::spacedTitle(longTitle), longTitle.toUpper());
 }
 
+TEST(InsertTools, SpacedTitleCountsACharacterBeyondSixteenBitsOnce)
+{
+    const QString smile = QString::fromUtf8("\U0001F600");
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("Prime"), QString(19, u' ') + QStringLiteral("P R I M E ")},
+        {smile, QString(23, u' ') + smile + u' '},
+        {QStringLiteral("a") + smile + QStringLiteral("b"),
+         QString(21, u' ') + QStringLiteral("A ") + smile + QStringLiteral(" B ")},
+        {smile.repeated(24), (smile + u' ').repeated(24)},
+        {smile.repeated(25), QString(12, u' ') + smile.repeated(25)},
+        {smile.repeated(49), smile.repeated(49)},
+    };
+    for (const auto &[title, line] : cases)
+        EXPECT_EQ(InsertTools::spacedTitle(title), line) << qPrintable(title);
+}
+
 TEST(InsertTools, SpacedTitleInsertAdvancesByTheLineAndItsLineEnd)
 {
     DocumentAide doc;
