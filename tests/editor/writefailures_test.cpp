@@ -35,6 +35,8 @@ protected:
 };
 
 constexpr rlim_t NoLimit = RLIM_INFINITY;
+// Above each work file of the page (the strip bitmap, its PNG and Base64 text), below the
+// page of a large body.
 constexpr rlim_t AbovePageWorkFiles = 140'000;
 
 } // namespace
@@ -44,7 +46,7 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
     struct Case
     {
         const char *name;
-        const char *file;    // written beside the listing, or in the program folder
+        const char *file;    // relative to the listing's folder
         QByteArray previous; // empty: no file there before
         rlim_t limit;
         std::function<void(HlpGen &)> command;
