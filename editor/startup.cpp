@@ -63,5 +63,8 @@ void StartUp::readDocument()
 
 void StartUp::shutdown()
 {
-    saveSettings(m_window.commun(), m_window.platform().programFolder());
+    Platform &platform = m_window.platform();
+    QString error;
+    if (!saveSettings(m_window.commun(), platform.programFolder(), &error))
+        platform.showWriteFailure(settingsPath(platform.programFolder()), error);
 }

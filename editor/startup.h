@@ -21,8 +21,8 @@ public:
     // title alone in the document. Nothing is reported.
     void run(const QString &argument);
 
-    // The unload event: saves the settings. A settings file that cannot be written is
-    // passed over.
+    // The unload event: saves the settings. A settings file that cannot be written is told
+    // in the one write failure message; the window closes all the same.
     void shutdown();
 
     // Reads the document at Fichier by Ext: "RPN" and "KVP" a listing's captions, "LST"

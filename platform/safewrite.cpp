@@ -5,7 +5,68 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace SafeWrite {
+
+namespace {
+
+// The reason a file operation failed. Where Qt gives none of its own (a temporary file that
+// cannot be renamed into place is reported as "Unknown error"), the reason is the system's
+// error from the call that failed, saved by the caller right after it.
+QString reasonOf(const QFileDevice &file, int savedErrno)
+{
+    const QString reason = file.errorString();
+    if (file.error() != QFileDevice::NoError && !reason.isEmpty() &&
+        reason != QLatin1String("Unknown error"))
+        return reason;
+    if (savedErrno != 0)
+        return qt_error_string(savedErrno);
+    return QStringLiteral("the data could not be written");
+}
+
+// The device that fill writes to: each write is handed to the unbuffered save file whole.
+// A file that takes only part of a write (the last bytes before a size limit) is given the
+// rest, so the write that it refuses brings the system's reason. The first failure is
+// kept and every later write fails, so a writer that does not check its writes is still
+// caught.
+class WholeWrites : public QIODevice
+{
+public:
+    explicit WholeWrites(QSaveFile &file) : m_file(file)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+    bool failed() const { return m_failed; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (m_failed)
+            return -1;
+        for (qint64 done = 0; done < size;) {
+            errno = 0;
+            const qint64 written = m_file.write(data + done, size - done);
+            if (written <= 0) {
+                m_failed = true;
+                setErrorString(reasonOf(m_file, errno));
+                return -1;
+            }
+            done += written;
+        }
+        return size;
+    }
+
+private:
+    QSaveFile &m_file;
+    bool m_failed = false;
+};
+
+} // namespace
 
 bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QString *error)
 {
@@ -19,18 +80,22 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QS
     const QString target = PathCase::resolve(path);
     if (QFileInfo(target).isDir())
         return fail(QStringLiteral("a folder has that name"));
+
+    // Unbuffered: a buffered save file may report a failed flush as a successful commit.
     QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    if (!fill(file)) {
-        const QString reason = file.errorString();
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(reasonOf(file, errno));
+    WholeWrites device(file);
+    const bool filled = fill(device);
+    if (device.failed() || !filled || file.error() != QFileDevice::NoError) {
+        const QString reason = device.failed() ? device.errorString() : reasonOf(file, 0);
         file.cancelWriting();
-        return fail(reason.isEmpty() || reason == QLatin1String("Unknown error")
-                        ? QStringLiteral("the data could not be written")
-                        : reason);
+        return fail(reason);
     }
+    errno = 0;
     if (!file.commit())
-        return fail(file.errorString());
+        return fail(reasonOf(file, errno));
     return true;
 }
 

@@ -10,9 +10,13 @@
 // failed write never leaves half a file nor destroys the previous one.
 namespace SafeWrite {
 
-// Calls fill with the temporary file, then commits it at path (matched without regard
-// to case, so an existing file named in another case is replaced). fill returns false
-// on failure. Returns false with *error set (when given) when anything fails.
+// Calls fill with a device that writes into the temporary file, then commits it at path
+// (matched without regard to case, so an existing file named in another case is
+// replaced). Each write on the device is done whole or fails, and after the first failure
+// every later write fails too; fill returns false on a failure of its own. When fill
+// fails, any write failed (even one that fill did not check) or the commit fails, the
+// temporary file is removed, the file at path stays as it was, and false is returned with
+// *error (when given) set to the system's reason, such as "No space left on device".
 bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QString *error);
 
 // Writes bytes to path the same way.

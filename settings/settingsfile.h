@@ -16,6 +16,7 @@ QString settingsPath(const QString &programFolder);
 void loadSettings(Commun &commun, const QString &programFolder);
 
 // Writes Langue (CodeLangue unchanged) then Cadrage ("Oui" or "Non"), keeping every other
-// line of the file. Returns false, with *error set when given, when the file cannot be
-// written; the tool passes that over silently.
+// line of the file; each of the two writes replaces the file whole or leaves it as it was.
+// Returns false, with *error set to the first failure's reason when given, when either
+// cannot be written.
 bool saveSettings(const Commun &commun, const QString &programFolder, QString *error = nullptr);

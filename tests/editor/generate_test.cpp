@@ -253,7 +253,7 @@ TEST_F(GenerateTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
         generate(w, chosen);
         ASSERT_EQ(platform.writeFailures.size(), 1u);
         EXPECT_EQ(platform.writeFailures[0].first, chosen);
-        EXPECT_FALSE(platform.writeFailures[0].second.isEmpty());
+        EXPECT_EQ(platform.writeFailures[0].second.toStdString(), "File name too long");
         EXPECT_EQ(TempFolder::read(chosen), "previous file");
         EXPECT_EQ(commun.Fichier, chosen);
         EXPECT_TRUE(platform.dialogHandlers.empty());

@@ -187,7 +187,7 @@ TEST_F(InfoPanelTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
     panel.confirm();
     ASSERT_EQ(platform.writeFailures.size(), 1u);
     EXPECT_EQ(platform.writeFailures[0].first, path);
-    EXPECT_FALSE(platform.writeFailures[0].second.isEmpty());
+    EXPECT_EQ(platform.writeFailures[0].second.toStdString(), "File name too long");
     EXPECT_EQ(TempFolder::read(path), previous);
     EXPECT_TRUE(panel.isHidden());
 }

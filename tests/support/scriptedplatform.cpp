@@ -72,7 +72,10 @@ bool ScriptedPlatform::runProgram(const QString &program, const QStringList &arg
                                   int timeoutMs)
 {
     programsRun.push_back(QStringList{program} + arguments);
-    return runProgramAndWait(program, arguments, timeoutMs);
+    const bool finished = runProgramAndWait(program, arguments, timeoutMs);
+    if (afterProgram)
+        afterProgram(programsRun.back());
+    return finished;
 }
 
 void ScriptedPlatform::showWriteFailure(const QString &file, const QString &reason)

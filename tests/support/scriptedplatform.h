@@ -29,6 +29,8 @@ public:
     // dialog is rejected.
     std::deque<std::function<int(QDialog &)>> dialogHandlers;
     bool viewerSucceeds = true;
+    // Called after each program run, with the program followed by its arguments.
+    std::function<void(const QStringList &)> afterProgram;
 
     // --- what the tool did ---
     std::vector<FileDialogKind> fileDialogKinds;

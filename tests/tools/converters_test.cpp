@@ -1,5 +1,7 @@
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
+#include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -124,4 +126,45 @@ TEST(Base64, RejectsBadArgumentsAndInputs)
     expectOneLineFailure(run(u"base64"_s, {temp.folder(), output}), "base64");
     expectOneLineFailure(run(u"base64"_s, {input, temp.path(u"no/such/out.txt"_s)}), "base64");
     EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
+{
+    // The converter inherits the test's file size limit: its output cannot be written whole.
+    struct Case
+    {
+        const char *program;
+        const char *output;
+        QByteArray previous; // empty: no file there before
+    };
+    const Case cases[] = {
+        {"bmp2png", "card_HTM.png", QByteArray()},
+        {"bmp2png", "card_HTM.png", "previous picture"},
+        {"base64", "card.txt", QByteArray()},
+        {"base64", "card.txt", "previous text"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.program) + " over " +
+                     (c.previous.isEmpty() ? "nothing" : "a file"));
+        TempFolder temp;
+        const QString bitmap = temp.path(u"card_HTM.BMP"_s);
+        ASSERT_TRUE(picture().save(bitmap, "BMP"));
+        const QString output = temp.path(QString::fromLatin1(c.output));
+        if (!c.previous.isEmpty())
+            temp.write(QString::fromLatin1(c.output), c.previous);
+        const QStringList arguments =
+            QByteArray(c.program) == "bmp2png" ? QStringList{bitmap} : QStringList{bitmap, output};
+        ProgramRun result;
+        {
+            FileSizeLimit limit(100);
+            result = run(QString::fromLatin1(c.program), arguments);
+        }
+        expectOneLineFailure(result, c.program);
+        EXPECT_TRUE(result.errors.contains(output.toLocal8Bit())) << result.errors.data();
+        EXPECT_TRUE(result.errors.contains("File too large")) << result.errors.data();
+        EXPECT_EQ(QFile::exists(output), !c.previous.isEmpty());
+        EXPECT_EQ(TempFolder::read(output), c.previous);
+        EXPECT_EQ(QDir(temp.folder()).entryList(QDir::Files | QDir::Hidden).size(),
+                  c.previous.isEmpty() ? 1 : 2);
+    }
 }

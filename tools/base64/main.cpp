@@ -1,10 +1,11 @@
 // base64 INPUT TEXT: writes the Base64 encoding (RFC 4648) of INPUT's bytes into TEXT, in
 // lines of 76 characters ending in CR LF. Exits 1 with a one-line message on bad arguments,
 // an input that cannot be read, or an output that cannot be written; the output is
-// replaced atomically.
+// replaced atomically, so a failed write leaves no text file (and a previous one as it was).
+#include "platform/safewrite.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -44,8 +45,8 @@ int main(int argc, char **argv)
         text += "\r\n";
     }
 
-    QSaveFile out(textPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
-        return failure(QStringLiteral("cannot write %1: %2").arg(textPath, out.errorString()));
+    QString error;
+    if (!SafeWrite::writeFile(textPath, text, &error))
+        return failure(QStringLiteral("cannot write %1: %2").arg(textPath, error));
     return 0;
 }

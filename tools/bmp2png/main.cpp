@@ -1,11 +1,14 @@
 // bmp2png BITMAP: writes the PNG of the picture in BITMAP beside it, under the same name
 // with the extension ".png". Exits 1 with a one-line message on bad arguments, a file that
-// is not a picture, or an output that cannot be written; the output is replaced atomically.
+// is not a picture, or an output that cannot be written; the output is replaced atomically,
+// so a failed write leaves no PNG (and a previous one as it was).
+#include "platform/safewrite.h"
+
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -43,15 +46,16 @@ int main(int argc, char **argv)
         return failure(QStringLiteral("cannot read %1: %2").arg(bitmapPath, reader.errorString()));
 
     const QString pngPath = pngPathFor(bitmapPath);
-    QSaveFile out(pngPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return failure(QStringLiteral("cannot write %1: %2").arg(pngPath, out.errorString()));
-    QImageWriter writer(&out, "png");
-    if (!writer.write(image)) {
-        out.cancelWriting();
-        return failure(QStringLiteral("cannot write %1: %2").arg(pngPath, writer.errorString()));
-    }
-    if (!out.commit())
-        return failure(QStringLiteral("cannot write %1: %2").arg(pngPath, out.errorString()));
+    // Encoded in memory first: a failed write is then told by this program alone, in one
+    // line, rather than by the PNG library as well.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return failure(QStringLiteral("cannot encode %1: %2").arg(pngPath, writer.errorString()));
+    QString error;
+    if (!SafeWrite::writeFile(pngPath, png, &error))
+        return failure(QStringLiteral("cannot write %1: %2").arg(pngPath, error));
     return 0;
 }
