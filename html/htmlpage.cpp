@@ -78,7 +78,38 @@ QString pictureAddress(const QString &fileName)
     return address;
 }
 
-// The lines of the Base64 text file; none when it is missing.
+bool isBase64Character(QChar c)
+{
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
+           c == u'+' || c == u'/';
+}
+
+// True when lines are Base64 text as an encoder writes it: lines that are not empty, of the
+// Base64 alphabet only, with one or two "=" of padding at the very end at most and a
+// length in all that is a multiple of four.
+bool areBase64Lines(const QStringList &lines)
+{
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        if (line.isEmpty())
+            return false;
+        qsizetype data = line.size();
+        if (i + 1 == lines.size()) {
+            while (data > 0 && line.size() - data < 2 && line[data - 1] == u'=')
+                --data;
+        }
+        for (qsizetype j = 0; j < data; ++j) {
+            if (!isBase64Character(line[j]))
+                return false;
+        }
+        length += line.size();
+    }
+    return length % 4 == 0;
+}
+
+// The lines of the Base64 text file; none when it is missing or is not Base64 text, so that
+// nothing but the encoding reaches the page.
 QStringList base64Lines(const QString &path)
 {
     QStringList lines;
@@ -87,7 +118,7 @@ QStringList base64Lines(const QString &path)
         return lines;
     while (!reader.atEnd())
         lines.append(reader.readLine());
-    return lines;
+    return areBase64Lines(lines) ? lines : QStringList();
 }
 
 } // namespace
@@ -204,14 +235,18 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     } else {
         pictureLines.append(QLatin1String("<IMG ALT='' src='") + pictureAddress(Nom_Fic(pngPath)) +
                             QLatin1String("'>"));
-        QFile png(workPngPath);
-        if (png.open(QIODevice::ReadOnly))
-            pictureWritten = SafeWrite::writeFile(pngPath, png.readAll(), &pictureError);
     }
 
     const QByteArray page = pageText(commun, doc.title(), doc.body(), pictureLines).toUtf8();
     QString pageError;
     const bool pageWritten = SafeWrite::writeFile(commun.Cible, page, &pageError);
+    // The picture beside the page only once the page is written: a page that fails leaves
+    // the earlier page and its picture together as they were.
+    if (pageWritten && !inside) {
+        QFile png(workPngPath);
+        if (png.open(QIODevice::ReadOnly))
+            pictureWritten = SafeWrite::writeFile(pngPath, png.readAll(), &pictureError);
+    }
 
     removeFile(besideDocument(commun, QStringLiteral("_HTM.png.bak")));
     platform.processEvents();
