@@ -78,34 +78,19 @@ QString pictureAddress(const QString &fileName)
     return address;
 }
 
-bool isBase64Character(QChar c)
-{
-    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
-           c == u'+' || c == u'/';
-}
-
-// True when lines are Base64 text as an encoder writes it: lines that are not empty, of the
-// Base64 alphabet only, with one or two "=" of padding at the very end at most and a
-// length in all that is a multiple of four.
+// True when lines are Base64 text as an encoder writes it: lines that are not empty, whose
+// characters together are a padded Base64 encoding (the alphabet, "=" only at the end).
 bool areBase64Lines(const QStringList &lines)
 {
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &line = lines[i];
+    QString text;
+    for (const QString &line : lines) {
         if (line.isEmpty())
             return false;
-        qsizetype data = line.size();
-        if (i + 1 == lines.size()) {
-            while (data > 0 && line.size() - data < 2 && line[data - 1] == u'=')
-                --data;
-        }
-        for (qsizetype j = 0; j < data; ++j) {
-            if (!isBase64Character(line[j]))
-                return false;
-        }
-        length += line.size();
+        text += line;
     }
-    return length % 4 == 0;
+    // A character beyond Latin-1 becomes "?", which is no Base64 either.
+    return text.size() % 4 == 0 &&
+           QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
 }
 
 // The lines of the Base64 text file; none when it is missing or is not Base64 text, so that

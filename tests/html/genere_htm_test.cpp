@@ -268,6 +268,7 @@ TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItIsBase64Lines)
         {"QUJD\r\n\r\n", {}},
         {"QUJD\nQUJD\r\n", {}},
         {"QUJD \r\n", {}},
+        {"QUJ\x80\r\n", {}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text.toStdString());
