@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -78,7 +79,23 @@ QString pictureAddress(const QString &fileName)
     return address;
 }
 
-// The lines of the Base64 text file; none when it is missing.
+// True when lines are Base64 text as an encoder writes it: lines that are not empty, whose
+// characters together are a padded Base64 encoding (the alphabet, "=" only at the end).
+bool areBase64Lines(const QStringList &lines)
+{
+    QString text;
+    for (const QString &line : lines) {
+        if (line.isEmpty())
+            return false;
+        text += line;
+    }
+    // A character beyond Latin-1 becomes "?", which is no Base64 either.
+    return text.size() % 4 == 0 &&
+           QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+}
+
+// The lines of the Base64 text file; none when it is missing or is not Base64 text, so that
+// nothing but the encoding reaches the page.
 QStringList base64Lines(const QString &path)
 {
     QStringList lines;
@@ -87,7 +104,7 @@ QStringList base64Lines(const QString &path)
         return lines;
     while (!reader.atEnd())
         lines.append(reader.readLine());
-    return lines;
+    return areBase64Lines(lines) ? lines : QStringList();
 }
 
 } // namespace
@@ -177,9 +194,15 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
         return fail(commun.Cible, QStringLiteral("no temporary folder for the card picture: ") +
                                       workFolder.errorString());
     }
-    if (!strip.save(bitmapPath, "BMP")) {
+    QString bitmapError;
+    const bool bitmapSaved = SafeWrite::write(
+        bitmapPath,
+        [&strip](QIODevice &device) { return QImageWriter(&device, "bmp").write(strip); },
+        &bitmapError);
+    if (!bitmapSaved) {
         platform.setBusyPointer(false);
-        return fail(commun.Cible, QStringLiteral("the card picture could not be saved"));
+        return fail(commun.Cible,
+                    QStringLiteral("the card picture could not be saved: ") + bitmapError);
     }
     platform.processEvents();
 
@@ -204,14 +227,18 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     } else {
         pictureLines.append(QLatin1String("<IMG ALT='' src='") + pictureAddress(Nom_Fic(pngPath)) +
                             QLatin1String("'>"));
-        QFile png(workPngPath);
-        if (png.open(QIODevice::ReadOnly))
-            pictureWritten = SafeWrite::writeFile(pngPath, png.readAll(), &pictureError);
     }
 
     const QByteArray page = pageText(commun, doc.title(), doc.body(), pictureLines).toUtf8();
     QString pageError;
     const bool pageWritten = SafeWrite::writeFile(commun.Cible, page, &pageError);
+    // The picture beside the page only once the page is written: a page that fails leaves
+    // the earlier page and its picture together as they were.
+    if (pageWritten && !inside) {
+        QFile png(workPngPath);
+        if (png.open(QIODevice::ReadOnly))
+            pictureWritten = SafeWrite::writeFile(pngPath, png.readAll(), &pictureError);
+    }
 
     removeFile(besideDocument(commun, QStringLiteral("_HTM.png.bak")));
     platform.processEvents();

@@ -34,11 +34,13 @@ QString pageText(const Commun &commun, const QString &title, const QString &body
 // "_HTM.png.bak" is deleted; no other file is touched. The converters bmp2png and base64 of
 // the program folder are run through platform.runProgram, each waited for at most 5000 ms;
 // a converter that is missing or fails leaves its output missing and the page is still
-// written. Busy pointer on while it runs, off at the end.
+// written; so does a Base64 text that is not Base64 lines (only the encoding reaches the
+// page). In mode 2 the PNG is written after the page, and only when the page was.
+// Busy pointer on while it runs, off at the end.
 // Returns true when the page (and in mode 2 a produced PNG) was written. Returns false with
 // *failedFile and *error (when given) naming the file that could not be written and why,
 // for the caller's write-failure message: when the strip cannot be saved as the work bitmap
 // nothing is written and the file named is the page; a page that cannot be written leaves
-// the previous one as it was.
+// the previous one, and in mode 2 the previous PNG, as they were.
 bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, const QImage &strip,
                 QString *failedFile = nullptr, QString *error = nullptr);

@@ -235,3 +235,60 @@ TEST_F(HtmlExport, PictureAddressSurvivesQuotesAndUrlCharactersInTheName)
     EXPECT_EQ(picture.toLocalFile(), folder + stem + u"_HTM.png"_s);
     EXPECT_TRUE(QFile::exists(picture.toLocalFile()));
 }
+
+TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItIsBase64Lines)
+{
+    // A base64 of the program folder that copies a given text instead of encoding.
+    TempFolder programs;
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(HLP_PROGRAM_FOLDER "/bmp2png"), programs.path(u"bmp2png"_s)));
+    const QString given = temp.path(u"given.txt"_s);
+    const QString script =
+        programs.write(u"base64"_s, "#!/bin/sh\ncat '" + given.toUtf8() + "' > \"$2\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    platform.programFolderPath = programs.folder();
+
+    const struct
+    {
+        QByteArray text;
+        QStringList taken;
+    } cases[] = {
+        {"QUJD\r\nQUI=\r\n", {u"QUJD"_s, u"QUI="_s}},
+        {"QUJDRA==\r\n", {u"QUJDRA=="_s}},
+        {"Q+/9\r\nQQ==", {u"Q+/9"_s, u"QQ=="_s}},
+        {"", {}},
+        {"'><script>alert(1)</script>\r\n", {}},
+        {"QUJD\r\n<b>\r\n", {}},
+        {"QUJD\r\nQUJ'\r\n", {}},
+        {"QU=D\r\n", {}},
+        {"QQ==\r\nQUJD\r\n", {}},
+        {"Q===\r\n", {}},
+        {"QUJ\r\n", {}},
+        {"QUJD\r\n\r\nQUJD\r\n", {}},
+        {"QUJD\r\n\r\n", {}},
+        {"QUJD\nQUJD\r\n", {}},
+        {"QUJD \r\n", {}},
+        {"QUJ\x80\r\n", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        temp.write(u"given.txt"_s, c.text);
+        ASSERT_TRUE(exportPage(1)) << error.toStdString();
+        const QStringList lines = pageLines();
+        const qsizetype start = lines.indexOf(DataImageStart);
+        ASSERT_GE(start, 0);
+        EXPECT_EQ(lines.mid(start + 1, c.taken.size() + 1), c.taken + QStringList{u"'>"_s});
+        EXPECT_FALSE(TempFolder::read(commun.Cible).contains("script"));
+    }
+}
+
+TEST_F(HtmlExport, PageThatCannotBeWrittenLeavesTheOlderPictureAsItWas)
+{
+    ASSERT_TRUE(QDir(folder).mkdir(u"pump.htm"_s));
+    temp.write(u"my \"docs\" 'here'/pump_HTM.png"_s, "older picture");
+    EXPECT_FALSE(exportPage(2));
+    EXPECT_EQ(failedFile, commun.Cible);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "older picture");
+    EXPECT_EQ(entries(folder), (QStringList{u"pump.htm"_s, u"pump_HTM.png"_s}));
+}

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QtEndian>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,51 @@ TEST(Bmp2Png, RejectsBadArgumentsAndInputs)
     expectOneLineFailure(run(u"bmp2png"_s, {text}), "bmp2png");
     expectOneLineFailure(run(u"bmp2png"_s, {temp.folder()}), "bmp2png");
     EXPECT_FALSE(QFile::exists(temp.path(u"notes.png"_s)));
+}
+
+TEST(Bmp2Png, NamesThePngByReplacingTheExtensionOnly)
+{
+    TempFolder temp;
+    const QString bitmap = temp.path(u"calc.old_HTM.BMP"_s);
+    ASSERT_TRUE(picture().save(bitmap, "BMP"));
+    const ProgramRun result = run(u"bmp2png"_s, {bitmap});
+    EXPECT_EQ(result.exitCode, 0) << result.errors.data();
+    EXPECT_TRUE(QFile::exists(temp.path(u"calc.old_HTM.png"_s)));
+    EXPECT_FALSE(QFile::exists(temp.path(u"calc.png"_s)));
+}
+
+TEST(Bmp2Png, RefusesCutShortOrMalformedBitmapsAndKeepsTheOlderPng)
+{
+    TempFolder temp;
+    const QString whole = temp.path(u"whole.BMP"_s);
+    ASSERT_TRUE(picture().save(whole, "BMP"));
+    const QByteArray bytes = TempFolder::read(whole);
+    ASSERT_EQ(bytes.size(), 54 + 408 * 3 * 90);
+
+    QByteArray tallerThanItsRows = bytes;
+    qToLittleEndian<qint32>(900, tallerThanItsRows.data() + 22);
+    QByteArray hugeSizes = bytes;
+    qToLittleEndian<qint32>(0x7FFFFFFF, hugeSizes.data() + 18);
+    qToLittleEndian<qint32>(0x7FFFFFFF, hugeSizes.data() + 22);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"half rows", bytes.left(54 + 408 * 3 * 45)},
+        {"one byte short", bytes.chopped(1)},
+        {"header only", bytes.left(54)},
+        {"header cut short", bytes.left(30)},
+        {"taller than its rows", tallerThanItsRows},
+        {"huge sizes", hugeSizes},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString bitmap = temp.write(u"card_HTM.BMP"_s, c.bytes);
+        temp.write(u"card_HTM.png"_s, "older");
+        expectOneLineFailure(run(u"bmp2png"_s, {bitmap}), "bmp2png");
+        EXPECT_EQ(TempFolder::read(temp.path(u"card_HTM.png"_s)), "older");
+    }
 }
 
 TEST(Base64, WritesTheEncodingInLinesOfSeventySix)

@@ -1,13 +1,14 @@
 // bmp2png BITMAP: writes the PNG of the picture in BITMAP beside it, under the same name
 // with the extension ".png". Exits 1 with a one-line message on bad arguments, a file that
-// is not a picture, or an output that cannot be written; the output is replaced atomically,
-// so a failed write leaves no PNG (and a previous one as it was).
+// the tool's own bitmap loader refuses (missing, not a picture, cut short), or an output
+// that cannot be written; the output is replaced atomically, so a failed write leaves no
+// PNG (and a previous one as it was).
+#include "cards/bitmapfile.h"
 #include "platform/safewrite.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QString>
 
@@ -40,10 +41,10 @@ int main(int argc, char **argv)
         return failure(QStringLiteral("usage: bmp2png BITMAP"));
     const QString bitmapPath = QString::fromLocal8Bit(argv[1]);
 
-    QImageReader reader(bitmapPath);
-    const QImage image = reader.read();
+    const QImage image = loadBitmap(bitmapPath);
     if (image.isNull())
-        return failure(QStringLiteral("cannot read %1: %2").arg(bitmapPath, reader.errorString()));
+        return failure(
+            QStringLiteral("cannot read %1: missing, cut short or not a picture").arg(bitmapPath));
 
     const QString pngPath = pngPathFor(bitmapPath);
     // Encoded in memory first: a failed write is then told by this program alone, in one
