@@ -2,6 +2,7 @@
 
 #include "cards/cardfaces.h"
 #include "cards/cardlayout.h"
+#include "platform/dialogplacement.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
 
@@ -17,15 +18,10 @@
 
 namespace {
 
-constexpr int Twips = TwipsPerPixel;
-
 // Layout of the dialog in twips: left, top, width, height within its client area.
 constexpr TwipsRect PictureRects[2] = {{1000, 240, 4110, 930}, {1000, 1560, 4110, 930}};
 constexpr TwipsRect OptionRects[2] = {{500, 500, 240, 495}, {500, 1780, 240, 495}};
 constexpr TwipsRect OkRect{2700, 2800, 630, 420};
-// What the fixed border and the caption bar take from the outer size.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 360;
 constexpr QSize MiniatureSize(272, 60);
 
 QPixmap miniature(int style)
@@ -57,8 +53,7 @@ CardStyleDialog::CardStyleDialog(int typeCarte, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Card"));
     setModal(true);
-    setFixedSize(twipsToPixels(WidthTwips - FrameWidthTwips),
-                 twipsToPixels(HeightTwips - FrameHeightTwips));
+    DialogPlacement::setOuterSize(*this, WidthTwips, HeightTwips);
 
     m_options = new QButtonGroup(this);
     m_options->setExclusive(true);
@@ -116,12 +111,6 @@ void CardStyleDialog::reject()
     // No cancel: only OK closes the dialog.
 }
 
-QPointF CardStyleDialog::position(const QRectF &mainWindowTwips)
-{
-    return QPointF(mainWindowTwips.left() + (mainWindowTwips.width() - WidthTwips) / 2.0,
-                   mainWindowTwips.top() + 1500);
-}
-
 bool CardStyleDialog::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease &&
@@ -147,12 +136,8 @@ void CardStyleDialog::closeEvent(QCloseEvent *event)
 int chooseCardStyle(Platform &platform, QWidget *mainWindow, int typeCarte)
 {
     CardStyleDialog dialog(typeCarte, mainWindow);
-    if (mainWindow) {
-        const QRect frame = mainWindow->frameGeometry();
-        const QPointF corner = CardStyleDialog::position(QRectF(
-            frame.x() * Twips, frame.y() * Twips, frame.width() * Twips, frame.height() * Twips));
-        dialog.move(qRound(twipsToPixelsF(corner.x())), qRound(twipsToPixelsF(corner.y())));
-    }
+    if (mainWindow)
+        DialogPlacement::placeOver(dialog, *mainWindow, CardStyleDialog::WidthTwips);
     platform.setBusyPointer(false);
     const int code = platform.execDialog(dialog);
     return code == 1 || code == 2 ? code : typeCarte;

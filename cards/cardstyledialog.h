@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointF>
-#include <QRectF>
 
 class Platform;
 class QButtonGroup;
@@ -35,10 +33,6 @@ public:
     QLabel *picture(int index) const;
 
     void reject() override;
-
-    // Top-left corner of the dialog in twips from the main window's outer geometry in twips:
-    // 1500 below its top, centred on its width (halves kept).
-    static QPointF position(const QRectF &mainWindowTwips);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

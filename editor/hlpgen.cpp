@@ -19,6 +19,7 @@
 #include "editor/picturesurface.h"
 #include "editor/previews.h"
 #include "editor/startup.h"
+#include "platform/windowcaption.h"
 #include "settings/phraseindex.h"
 
 #include <QCloseEvent>
@@ -243,23 +244,14 @@ void HlpGen::startUp(const QString &argument)
     m_startUp->run(argument);
 }
 
-namespace {
-
-// Qt takes "[*]" in a window title as the place of the window-modified mark and shows
-// "[*][*]" as "[*]".
-const QString ModifiedMark = QStringLiteral("[*]");
-const QString ShownMark = QStringLiteral("[*][*]");
-
-} // namespace
-
 void HlpGen::setCaption(const QString &text)
 {
-    setWindowTitle(QString(text).replace(ModifiedMark, ShownMark));
+    WindowCaption::set(*this, text);
 }
 
 QString HlpGen::caption() const
 {
-    return windowTitle().replace(ShownMark, ModifiedMark);
+    return WindowCaption::of(*this);
 }
 
 void HlpGen::placeWindow(int topTwips)

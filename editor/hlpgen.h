@@ -52,7 +52,8 @@ public:
     void startUp(const QString &argument);
 
     // Sets the window's caption to text exactly as it stands: a "[*]" in it (a file name
-    // or a phrase may hold one) is shown, not taken as the window-modified mark.
+    // or a phrase may hold one) is shown, not taken as the window-modified mark, and an
+    // empty text leaves the caption empty.
     void setCaption(const QString &text);
     // The window's caption as shown.
     QString caption() const;

@@ -1,11 +1,13 @@
 #include "html/imagemodedialog.h"
 
 #include "document/blanks.h"
+#include "platform/dialogplacement.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QFont>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -14,14 +16,14 @@
 
 namespace {
 
-// The dialog's layout, in twips.
+// The dialog's layout, in twips: its outer size, and its controls within its inner area.
 using Box = TwipsRect;
-constexpr Box DialogBox{8595, 6405, 5700, 3630};
+constexpr int DialogWidth = 5700;
+constexpr int DialogHeight = 3630;
 constexpr Box QuestionBox{480, 240, 3345, 300};
 constexpr Box Option1Box{500, 1100, 5000, 495};
 constexpr Box Option2Box{500, 1780, 5000, 495};
 constexpr Box OkBox{2700, 2800, 630, 420};
-constexpr int DialogBelowMainTop = 1500;
 
 void place(QWidget *widget, const Box &box)
 {
@@ -40,6 +42,33 @@ QPixmap okPicture()
     return picture;
 }
 
+// The window icon: a web page holding a picture, 32 x 32 pixels.
+QIcon pageIcon()
+{
+    QPixmap picture(32, 32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0x30, 0x40, 0x58), 1));
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF{QPointF(5.5, 1.5), QPointF(21.5, 1.5), QPointF(27.5, 7.5),
+                                  QPointF(27.5, 30.5), QPointF(5.5, 30.5)});
+    painter.setBrush(QColor(0xd8, 0xe0, 0xec));
+    painter.drawPolygon(QPolygonF{QPointF(21.5, 1.5), QPointF(21.5, 7.5), QPointF(27.5, 7.5)});
+    // The card strip on the page: an amber band with dark key marks.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xff, 0xb3, 0x1a));
+    painter.drawRect(QRectF(8, 10, 17, 7));
+    painter.setBrush(QColor(0x20, 0x20, 0x20));
+    for (int x = 10; x < 24; x += 3)
+        painter.drawRect(QRectF(x, 13, 2, 2));
+    // Lines of text under it.
+    painter.setPen(QPen(QColor(0x3d, 0x8f, 0xd6), 1.5));
+    for (int y = 21; y <= 27; y += 3)
+        painter.drawLine(QPointF(8, y), QPointF(y == 27 ? 18 : 25, y));
+    return QIcon(picture);
+}
+
 } // namespace
 
 HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
@@ -47,8 +76,9 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
 {
     setObjectName(QStringLiteral("HlpHTM"));
     setWindowTitle(QStringLiteral("HTML"));
+    setWindowIcon(pageIcon());
     setModal(true);
-    setFixedSize(twipsToPixels(DialogBox.width), twipsToPixels(DialogBox.height));
+    DialogPlacement::setOuterSize(*this, DialogWidth, DialogHeight);
 
     m_question = new QLabel(Blanks::trimmed(commun.phrase(13)).toString(), this);
     m_question->setObjectName(QStringLiteral("Label1"));
@@ -81,11 +111,8 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
 
     selectMode(commun.Type_Html == 2 ? 2 : 1);
 
-    if (mainWindow) {
-        const QRect main = mainWindow->frameGeometry();
-        const int left = main.left() + (main.width() - twipsToPixels(DialogBox.width)) / 2;
-        move(left, main.top() + twipsToPixels(DialogBelowMainTop));
-    }
+    if (mainWindow)
+        DialogPlacement::placeOver(*this, *mainWindow, DialogWidth);
 }
 
 int HlpHTM::selectedMode() const

@@ -154,11 +154,14 @@ bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return false;
         const QString chosen = dialog.selectedFiles().constFirst();
+        // Our own messages are titled as Qt's own replace question: with the dialog's title,
+        // which is the platform's default title when the dialog has none of its own.
+        const QString messageTitle = dialog.windowTitle();
         // Qt's own dialog takes a typed name in a folder that does not exist.
         if ((dial.flags & FileDialogSettings::PathMustExist) &&
             !QFileInfo(chosen).absoluteDir().exists()) {
             QMessageBox::warning(
-                &dialog, dial.dialogTitle,
+                &dialog, messageTitle,
                 QStringLiteral("The folder %1 does not exist.")
                     .arg(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())));
             continue;
@@ -167,7 +170,7 @@ bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
         if (save && (dial.flags & FileDialogSettings::OverwritePrompt) &&
             !QFileInfo::exists(chosen) && PathCase::resolve(chosen) != chosen) {
             const auto answer = QMessageBox::question(
-                &dialog, dial.dialogTitle,
+                &dialog, messageTitle,
                 QStringLiteral("%1 already exists.\nDo you want to replace it?")
                     .arg(QFileInfo(PathCase::resolve(chosen)).fileName()));
             if (answer != QMessageBox::Yes)

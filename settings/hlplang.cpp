@@ -3,6 +3,7 @@
 #include "document/commun.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
+#include "platform/windowcaption.h"
 #include "settings/phraseindex.h"
 #include "settings/phrasetable.h"
 
@@ -84,7 +85,7 @@ Hlplang::Hlplang(const QStringList &codes, const QString &current, const QString
                           Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("Hlplang"));
-    setWindowTitle(caption);
+    WindowCaption::set(*this, caption);
     setWindowIcon(bookIcon());
     setModal(true);
     setFixedSize(twipsToPixels(InnerBox.width), twipsToPixels(InnerBox.height));

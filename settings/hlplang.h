@@ -19,7 +19,7 @@ class Hlplang : public QDialog
     Q_OBJECT
 public:
     // codes fill the combo's list in order; its text starts as current; the window
-    // caption is caption (phrase 0).
+    // caption is caption (phrase 0) exactly as it stands, empty included.
     Hlplang(const QStringList &codes, const QString &current, const QString &caption,
             QWidget *parent = nullptr);
 

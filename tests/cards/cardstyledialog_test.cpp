@@ -88,9 +88,6 @@ TEST(CardStyleDialog, OptionsFormOneGroupAndPicturesShowTheMiniatures)
 
 TEST(CardStyleDialog, PlacedBelowTheMainWindowTopAndCentredOnItsWidth)
 {
-    EXPECT_EQ(CardStyleDialog::position(QRectF(1000, 500, 9525, 7980)), QPointF(2912.5, 2000));
-    EXPECT_EQ(CardStyleDialog::position(QRectF(0, 0, 5700, 100)), QPointF(0, 1500));
-
     QWidget mainWindow;
     mainWindow.setGeometry(100, 60, 635, 532);
     ScriptedPlatform platform;

@@ -3,6 +3,7 @@
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
 #include "editor/previews.h"
+#include "nativetitles.h"
 #include "settings/settingsfile.h"
 #include "windowfixture.h"
 
@@ -195,6 +196,29 @@ TEST_F(WindowTest, CaptionShowsPhraseAndBaseNameExactlyAsTheyStand)
     QTest::mouseClick(w.openButton(), Qt::LeftButton);
     EXPECT_EQ(w.windowHandle()->title(), QStringLiteral("Gen [*] - [*][*]"));
     EXPECT_EQ(w.caption(), QStringLiteral("Gen [*] - [*][*]"));
+}
+
+// X11 shows the program's name for an empty title: the window system gets the empty caption
+// through the window's own handle.
+TEST_F(WindowTest, EmptyPhraseFileLeavesTheCaptionEmptyOnScreen)
+{
+    NativeTitles titles;
+    writePhrases(QStringLiteral("FR"), {});
+    HlpGen &w = start();
+    w.show();
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.caption(), QString());
+    EXPECT_EQ(w.windowHandle()->title(), QString());
+    EXPECT_EQ(titles.last(w.windowHandle()), QString());
+
+    // New sets phrase 1 alone: empty again after a caption with a base name.
+    w.titleField()->setText(QStringLiteral("prog"));
+    platform.fileDialogAnswers.push_back(std::nullopt);
+    QTest::mouseClick(w.openButton(), Qt::LeftButton);
+    EXPECT_EQ(titles.last(w.windowHandle()), QStringLiteral(" - prog"));
+    QTest::mouseClick(w.newButton(), Qt::LeftButton);
+    EXPECT_EQ(w.windowHandle()->title(), QString());
+    EXPECT_EQ(titles.last(w.windowHandle()), QString());
 }
 
 TEST_F(WindowTest, LongBodyLineOfTheHelpFileShowsTheReflowButton)

@@ -2,7 +2,10 @@
 
 #include "scriptedplatform.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -46,7 +49,37 @@ TEST(ImageModeDialog, ShowsTrimmedPhrasesWithoutCloseBox)
     EXPECT_EQ(dialog.option(2)->text(), u"avec image (png) externe\t"_s);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(dialog.windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_EQ(dialog.size(), QSize(380, 242));
+}
+
+// The outer window is 5700 x 3630 twips (380 x 242 pixels), as the card style dialog's: the
+// fixed border and the caption bar take 6 x 24 pixels of it.
+TEST(ImageModeDialog, OuterWindowIsSizedAndCentredAsTheCardStyleDialog)
+{
+    QWidget main;
+    main.move(200, 150); // the outer window's corner
+    main.show();
+    main.resize(main.size() + QSize(635, 532) - main.frameGeometry().size());
+    ASSERT_EQ(main.frameGeometry(), QRect(200, 150, 635, 532)); // 9525 twips wide
+    const Commun commun = withPhrases();
+    HlpHTM dialog(commun, &main);
+    EXPECT_EQ(dialog.size(), QSize(374, 218));
+    // 1500 twips below the main window's top; left 200 + (635 - 380) / 2 = 327.5 pixels,
+    // placed on the nearest pixel.
+    EXPECT_EQ(dialog.pos(), QPoint(328, 250));
+}
+
+TEST(ImageModeDialog, HasItsOwnIcon)
+{
+    QWidget main;
+    QPixmap mainIcon(32, 32);
+    mainIcon.fill(Qt::red);
+    main.setWindowIcon(QIcon(mainIcon));
+    const Commun commun = withPhrases();
+    HlpHTM dialog(commun, &main);
+    EXPECT_TRUE(dialog.testAttribute(Qt::WA_SetWindowIcon));
+    const QImage icon = dialog.windowIcon().pixmap(32, 32).toImage();
+    EXPECT_FALSE(icon.isNull());
+    EXPECT_NE(icon, main.windowIcon().pixmap(32, 32).toImage());
 }
 
 TEST(ImageModeDialog, PresetsOptionTwoOnlyForModeTwo)
@@ -102,15 +135,4 @@ TEST(ImageModeDialog, EscapeDoesNotCloseIt)
     dialog.confirm();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 2);
-}
-
-TEST(ImageModeDialog, ComesUnderTheMainWindowTopCentredOnIt)
-{
-    QWidget main;
-    main.setGeometry(200, 150, 635, 532);
-    main.show();
-    const Commun commun = withPhrases();
-    HlpHTM dialog(commun, &main);
-    const QRect frame = main.frameGeometry();
-    EXPECT_EQ(dialog.pos(), QPoint(frame.left() + (frame.width() - 380) / 2, frame.top() + 100));
 }

@@ -1,6 +1,7 @@
 #include "settings/hlplang.h"
 
 #include "document/commun.h"
+#include "nativetitles.h"
 #include "scriptedplatform.h"
 #include "tempfolder.h"
 
@@ -8,6 +9,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +104,29 @@ TEST(LanguageChooser, CloseBoxLeavesTheCodeAndEachOpeningListsCodesOnce)
     EXPECT_EQ(listed[0], listed[1]);
     EXPECT_EQ(listed[1].size(), 2);
     EXPECT_EQ(caption, QString());
+}
+
+// Qt would drop a "[*]" as the window-modified mark, and X11 shows the program's name for
+// an empty title: the window system gets phrase 0 as it stands.
+TEST(LanguageChooser, CaptionIsShownExactlyAsPhraseZeroStands)
+{
+    NativeTitles titles;
+    Chooser chooser;
+    for (const QString &phrase : {QStringLiteral("Langue [*]"), QString()}) {
+        chooser.commun.Phrases = {phrase};
+        QString platformTitle = QStringLiteral("unset");
+        std::optional<QString> windowSystemTitle;
+        chooser.platform.dialogHandlers.push_back([&](QDialog &dialog) {
+            dialog.show();
+            platformTitle = dialog.windowHandle()->title();
+            windowSystemTitle = titles.last(dialog.windowHandle());
+            dialog.close();
+            return dialog.result();
+        });
+        chooseLanguage(chooser.platform, nullptr, chooser.commun);
+        EXPECT_EQ(platformTitle, phrase);
+        EXPECT_EQ(windowSystemTitle, phrase);
+    }
 }
 
 TEST(LanguageChooser, TypedCodeIsNeitherCompletedNorMatchedToTheList)
