@@ -1,10 +1,10 @@
 #include "document/filenames.h"
 
 #include "document/blanks.h"
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -43,7 +43,7 @@ bool Fic_Existe(const QString &path)
     if (path.isEmpty())
         return false;
     const QString resolved = PathCase::resolve(path);
-    if (!QFileInfo(resolved).isFile())
+    if (!InputFile::check(resolved))
         return false;
     QFile file(resolved);
     return file.open(QIODevice::ReadOnly);

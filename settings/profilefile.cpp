@@ -1,9 +1,9 @@
 #include "settings/profilefile.h"
 
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/safewrite.h"
 #include "platform/textcodec.h"
-#include "platform/textfile.h"
 
 #include <QFileInfo>
 
@@ -174,7 +174,7 @@ bool readProfile(const QString &path, QByteArray &data, QString *error)
     data.clear();
     if (!QFileInfo::exists(PathCase::resolve(path)))
         return true;
-    return readFileBytes(path, data, error);
+    return InputFile::readAll(path, data, error);
 }
 
 } // namespace

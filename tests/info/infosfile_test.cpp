@@ -1,7 +1,8 @@
 #include "info/infosfile.h"
 
 #include "document/commun.h"
-#include "tempfolder.h"
+
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,6 +107,22 @@ TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
         Commun again = targeting(path);
         EXPECT_EQ(Genere_Infos(again), defaultInfos());
         EXPECT_TRUE(TempFolder::read(path).startsWith(bytes));
+    }
+}
+
+TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsItWas)
+{
+    TempFolder folder;
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.infos"))) {
+        const QFileInfo before(file.path);
+        Commun commun = targeting(file.folder + QStringLiteral("prime.hlp"));
+        InfosFields fields;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = Genere_Infos(commun); })) << file.kind;
+        EXPECT_EQ(fields, defaultInfos()) << file.kind;
+        const QFileInfo after(file.path);
+        EXPECT_EQ(after.isFile(), before.isFile()) << file.kind;
+        EXPECT_EQ(after.isDir(), before.isDir()) << file.kind;
+        EXPECT_EQ(after.size(), before.size()) << file.kind;
     }
 }
 

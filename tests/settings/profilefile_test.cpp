@@ -1,6 +1,6 @@
 #include "settings/profilefile.h"
 
-#include "tempfolder.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -156,6 +156,28 @@ TEST(ProfileFile, WriteFailsWhereNoFileCanBeWritten)
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("dir.ini"))).isDir());
+}
+
+TEST(ProfileFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultAndIsNotWritten)
+{
+    TempFolder folder;
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("Sorbane.ini"))) {
+        const QFileInfo before(file.path);
+        QString value, error;
+        bool written = true;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] {
+            value = GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
+                                            QStringLiteral("d"), file.path);
+            written = WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
+                                                QStringLiteral("v"), file.path, &error);
+        })) << file.kind;
+        EXPECT_EQ(value, QStringLiteral("d")) << file.kind;
+        EXPECT_FALSE(written) << file.kind;
+        EXPECT_FALSE(error.isEmpty()) << file.kind;
+        const QFileInfo after(file.path);
+        EXPECT_EQ(after.isFile(), before.isFile()) << file.kind;
+        EXPECT_EQ(after.size(), before.size()) << file.kind;
+    }
 }
 
 TEST(ProfileFile, BinaryFileKeepsItsBytesAndTakesTheKey)

@@ -1,4 +1,4 @@
-#include "tempfolder.h"
+#include "oddfiles.h"
 
 #include <QImage>
 #include <QProcess>
@@ -124,4 +124,14 @@ TEST(Base64, RejectsBadArgumentsAndInputs)
     expectOneLineFailure(run(u"base64"_s, {temp.folder(), output}), "base64");
     expectOneLineFailure(run(u"base64"_s, {input, temp.path(u"no/such/out.txt"_s)}), "base64");
     EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(Base64, RefusesAPipeFolderUnreadableOrHugeInputAtOnce)
+{
+    TempFolder temp;
+    for (const OddFile &file : oddFiles(temp, u"in.png"_s)) {
+        const QString output = file.folder + u"out.txt"_s;
+        expectOneLineFailure(run(u"base64"_s, {file.path, output}), "base64");
+        EXPECT_FALSE(QFile::exists(output)) << file.kind;
+    }
 }
