@@ -126,6 +126,17 @@ TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsIt
     }
 }
 
+TEST(InfosFile, QuotedValuesAreReadWithoutTheirQuotes)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("q.infos"),
+                 "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate='1984'\r\n"
+                 "Module=\"ML01'\r\nPC100=\"Oui\"\r\n");
+    Commun commun = targeting(folder.path(QStringLiteral("q.hlp")));
+    EXPECT_EQ(Genere_Infos(commun), (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"),
+                                                 QStringLiteral("\"ML01'"), QString(), true}));
+}
+
 TEST(InfosFile, LongValuesAreReadAs254Characters)
 {
     TempFolder folder;

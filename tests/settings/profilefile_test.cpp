@@ -51,6 +51,39 @@ TEST(ProfileFile, ReadsValuesAsTheCallersRelyOn)
     }
 }
 
+TEST(ProfileFile, ReadDropsTheQuotesOfAMatchingPairOnly)
+{
+    const struct
+    {
+        QByteArray value;
+        QString read;
+    } cases[] = {
+        {"\"EN\"", QStringLiteral("EN")},
+        {"'EN'", QStringLiteral("EN")},
+        {"  \t\"EN\" \t", QStringLiteral("EN")},
+        {"\" E N \"", QStringLiteral(" E N ")},
+        {"\"\"", QString()},
+        {"''", QString()},
+        {"\"", QStringLiteral("\"")},
+        {"'", QStringLiteral("'")},
+        {"\"EN", QStringLiteral("\"EN")},
+        {"EN'", QStringLiteral("EN'")},
+        {"\"EN'", QStringLiteral("\"EN'")},
+        {"'EN\"", QStringLiteral("'EN\"")},
+        {"\"a\"b\"", QStringLiteral("a\"b")},
+        {"x\"EN\"", QStringLiteral("x\"EN\"")},
+        {"\"" + QByteArray(300, 'q') + "\"", QString(254, QLatin1Char('q'))},
+    };
+    TempFolder folder;
+    for (const auto &c : cases) {
+        const QString path = folder.write(QStringLiteral("q.ini"), "[S]\r\nk=" + c.value + "\r\n");
+        EXPECT_EQ(
+            GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QString(), path),
+            c.read)
+            << c.value.toStdString();
+    }
+}
+
 TEST(ProfileFile, ReadCutsLongValuesTo254Characters)
 {
     TempFolder folder;
