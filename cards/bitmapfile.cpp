@@ -1,11 +1,11 @@
 #include "cards/bitmapfile.h"
 
 #include "cards/cardfaces.h"
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/safewrite.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -72,7 +72,7 @@ bool saveBitmap(const QImage &image, const QString &path, QString *error)
 QImage loadBitmap(const QString &path)
 {
     const QString file = PathCase::resolve(path);
-    if (file.isEmpty() || !QFileInfo(file).isFile())
+    if (!InputFile::check(file))
         return QImage();
     if (!pixelRowsComplete(file))
         return QImage();

@@ -10,5 +10,6 @@
 bool saveBitmap(const QImage &image, const QString &path, QString *error);
 
 // Loads a bitmap file whatever its extension (the name matched without regard to case).
-// Returns a null image when the file is missing or is not a picture.
+// Returns a null image when the file is missing, is refused by InputFile::check (not a
+// regular file, or too large) or is not a picture.
 QImage loadBitmap(const QString &path);

@@ -2,10 +2,10 @@
 
 #include "document/blanks.h"
 #include "document/characters.h"
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 
@@ -45,7 +45,7 @@ bool Fic_Existe(const QString &path)
     if (path.isEmpty())
         return false;
     const QString resolved = PathCase::resolve(path);
-    if (!QFileInfo(resolved).isFile())
+    if (!InputFile::check(resolved))
         return false;
     QFile file(resolved);
     return file.open(QIODevice::ReadOnly);

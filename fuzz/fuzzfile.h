@@ -21,6 +21,13 @@ inline QString fuzzInputFile(const uint8_t *data, size_t size, const char *name)
     return path;
 }
 
+// The bytes of the file at path; empty when it cannot be read.
+inline QByteArray fuzzFileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Stops the run with a crash report when a property does not hold.
 inline void fuzzCheck(bool holds)
 {

@@ -3,15 +3,7 @@
 #include "document/hlpfile.h"
 #include "fuzz/fuzzfile.h"
 
-#include <QFile>
-
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 bool sameDocument(const DocumentAide &a, const DocumentAide &b)
 {
@@ -44,13 +36,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     commun.Fichier = commun.Cible;
     QString error;
     fuzzCheck(Genere_Hlp(first, commun, &error));
-    const QByteArray once = fileBytes(commun.Cible);
+    const QByteArray once = fuzzFileBytes(commun.Cible);
     DocumentAide second;
     fuzzCheck(Cherche_Com3(second, commun).ok);
     fuzzCheck(second.title() == first.title() && second.body() == first.body());
 
     fuzzCheck(Genere_Hlp(second, commun, &error));
-    fuzzCheck(fileBytes(commun.Cible) == once);
+    fuzzCheck(fuzzFileBytes(commun.Cible) == once);
     DocumentAide third;
     fuzzCheck(Cherche_Com3(third, commun).ok);
     fuzzCheck(sameDocument(second, third));

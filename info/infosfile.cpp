@@ -2,11 +2,11 @@
 
 #include "document/blanks.h"
 #include "document/commun.h"
+#include "document/filenames.h"
 #include "platform/pathcase.h"
 #include "platform/textfile.h"
 #include "settings/profilefile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <array>
@@ -55,10 +55,8 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     const QString path = PathCase::resolve(commun.Cible);
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
+        if (!Fic_Existe(path))
             return fields; // there, but unreadable: shown with the defaults, left alone
-        file.close();
         fields.programmeur = readKey(path, QStringLiteral("Programmeur"));
         fields.date = readKey(path, QStringLiteral("Date"));
         fields.module = readKey(path, QStringLiteral("Module"));

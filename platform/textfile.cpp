@@ -1,46 +1,16 @@
 #include "platform/textfile.h"
 
-#include "platform/pathcase.h"
+#include "platform/inputfile.h"
 #include "platform/safewrite.h"
 #include "platform/textcodec.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cstring>
-
-bool readFileBytes(const QString &path, QByteArray &data, QString *error)
-{
-    data.clear();
-    const auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
-    if (path.isEmpty())
-        return fail(QStringLiteral("no file name"));
-    const QString resolved = PathCase::resolve(path);
-    const QFileInfo info(resolved);
-    if (info.isDir())
-        return fail(QStringLiteral("a folder has that name"));
-    if (info.exists() && !info.isFile())
-        return fail(QStringLiteral("not a regular file"));
-    QFile file(resolved);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(file.errorString());
-    data = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        data.clear();
-        return fail(file.errorString());
-    }
-    return true;
-}
 
 bool TextFileReader::open(const QString &path)
 {
     m_pos = 0;
     m_error.clear();
-    return readFileBytes(path, m_data, &m_error);
+    return InputFile::readAll(path, m_data, &m_error);
 }
 
 QString TextFileReader::readLine()

@@ -3,19 +3,14 @@
 #include <QByteArray>
 #include <QString>
 
-// Reads the whole file at path (name matched without regard to case) into data. Returns
-// false, with *error set when given, when the path is empty, names no regular file (a
-// folder, or a pipe or device that could block or never end) or cannot be read.
-bool readFileBytes(const QString &path, QByteArray &data, QString *error = nullptr);
-
 // Reads an 8-bit text file line by line. A line ends at CR LF or at a lone CR; a lone LF
 // is an ordinary character of its line. The file is read whole when opened and closed
 // at once, so a reader never holds a file open.
 class TextFileReader
 {
 public:
-    // Opens the file at path as readFileBytes reads it. Returns false, with errorString()
-    // set, when it is missing, not a regular file or cannot be read.
+    // Reads the file at path as InputFile::readAll does. Returns false, with errorString()
+    // set, when it is missing, not a regular file, too large or cannot be read.
     bool open(const QString &path);
 
     bool atEnd() const { return m_pos >= m_data.size(); }

@@ -1,9 +1,9 @@
 #include "settings/profilefile.h"
 
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/safewrite.h"
 #include "platform/textcodec.h"
-#include "platform/textfile.h"
 
 #include <QFileInfo>
 
@@ -66,6 +66,18 @@ QString trimmedText(const QByteArray &data, qsizetype from, qsizetype to)
     while (to > from && isBlank(data[to - 1]))
         --to;
     return TextCodec::decode(QByteArrayView(data.constData() + from, to - from));
+}
+
+// A value between a matching pair of double or single quotes, without them; any other
+// value as it stands.
+QString unquoted(const QString &value)
+{
+    if (value.size() < 2)
+        return value;
+    const QChar first = value.front();
+    if ((first != u'"' && first != u'\'') || value.back() != first)
+        return value;
+    return value.sliced(1, value.size() - 2);
 }
 
 // What a line of a settings file is.
@@ -174,7 +186,7 @@ bool readProfile(const QString &path, QByteArray &data, QString *error)
     data.clear();
     if (!QFileInfo::exists(PathCase::resolve(path)))
         return true;
-    return readFileBytes(path, data, error);
+    return InputFile::readAll(path, data, error);
 }
 
 } // namespace
@@ -191,7 +203,7 @@ QString GetPrivateProfileString(const QString &section, const QString &key,
     if (!place.keyFound)
         return defaultValue;
     const qsizetype end = findIn(data, '\0', place.valueAt, place.keyLine.contentEnd);
-    return trimmedText(data, place.valueAt, end).left(ProfileValueMax);
+    return unquoted(trimmedText(data, place.valueAt, end)).left(ProfileValueMax);
 }
 
 bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,

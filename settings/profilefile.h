@@ -13,7 +13,9 @@
 inline constexpr int ProfileValueMax = 254;
 
 // The value of key in section of the file at path, without the blanks (spaces and tabs)
-// around it, cut at its first NUL character and to ProfileValueMax characters. Returns
+// around it, cut at its first NUL character, without the quotes around it when it stands
+// between a matching pair of double or single quotes (`"EN"` and `'EN'` give EN; a lone
+// quote or a quote at one end only is kept), and cut to ProfileValueMax characters. Returns
 // defaultValue when the file, the section or the key is missing or the file cannot be
 // read. The first matching section and, within it, the first matching key count.
 QString GetPrivateProfileString(const QString &section, const QString &key,

@@ -1,5 +1,6 @@
 #include "settings/settingsfile.h"
 
+#include "document/blanks.h"
 #include "document/commun.h"
 #include "settings/profilefile.h"
 
@@ -23,8 +24,8 @@ void loadSettings(Commun &commun, const QString &programFolder)
 {
     const QString path = settingsPath(programFolder);
     const QString langue = GetPrivateProfileString(Section, LangueKey, QString(), path);
-    // The routine hands the value back without its blanks, so a blank value is empty here.
-    commun.CodeLangue = langue.isEmpty() ? QStringLiteral("FR") : langue;
+    // Blanks between quotes come back from the routine: a value of blanks is still none.
+    commun.CodeLangue = Blanks::isBlank(langue) ? QStringLiteral("FR") : langue;
     const QString cadrage = GetPrivateProfileString(Section, CadrageKey, QString(), path);
     commun.Cadrage_Auto = !cadrage.isEmpty() && cadrage.at(0).toUpper() == QLatin1Char('O');
 }

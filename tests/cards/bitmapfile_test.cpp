@@ -2,8 +2,9 @@
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
 #include "document/documentaide.h"
+
+#include "oddfiles.h"
 #include "scriptedplatform.h"
-#include "tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -120,4 +121,14 @@ TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOne)
     qToLittleEndian<quint16>(0xFFFF, huge.data() + 28);
     folder.write(QStringLiteral("huge.bmp"), huge);
     EXPECT_TRUE(loadBitmap(folder.path(QStringLiteral("huge.bmp"))).isNull());
+}
+
+TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
+{
+    TempFolder folder;
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.CRD"))) {
+        QImage image(1, 1, QImage::Format_RGB32);
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { image = loadBitmap(file.path); })) << file.kind;
+        EXPECT_TRUE(image.isNull()) << file.kind;
+    }
 }

@@ -1,13 +1,13 @@
 // Every reader survives any input: what it cannot open it reports, and whatever it can
 // open it reads to the end in time linear in its size.
+#include "document/filenames.h"
 #include "document/hlpfile.h"
 #include "document/listing.h"
 #include "document/reflow.h"
 
-#include "tempfolder.h"
+#include "oddfiles.h"
 
 #include <gtest/gtest.h>
-#include <QFile>
 
 #include <random>
 
@@ -78,16 +78,19 @@ TEST(BadInput, HugeFileAndHugeLine)
     EXPECT_EQ(doc.title().size(), (1 << 20) - 1);
 }
 
-TEST(BadInput, FileWithoutReadPermissionIsAFailedRead)
+TEST(BadInput, PipeFolderUnreadableOrHugeFileIsAFailedReadAtOnce)
 {
     TempFolder folder;
-    const QString path = folder.write(QStringLiteral("locked.hlp"), "T\r\n");
-    QFile::setPermissions(path, QFileDevice::WriteOwner);
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with the right to read every file";
-    DocumentAide doc;
-    const Outcome outcome = readWithEveryReader(path, doc);
-    EXPECT_FALSE(outcome.help || outcome.mnemonic || outcome.numbered);
-    EXPECT_TRUE(doc.title().isEmpty());
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.hlp"))) {
+        DocumentAide doc;
+        Outcome outcome{true, true, true};
+        bool exists = true;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] {
+            outcome = readWithEveryReader(file.path, doc);
+            exists = Fic_Existe(file.path);
+        })) << file.kind;
+        EXPECT_FALSE(outcome.help || outcome.mnemonic || outcome.numbered) << file.kind;
+        EXPECT_FALSE(exists) << file.kind;
+        EXPECT_TRUE(doc.title().isEmpty() && doc.body().isEmpty()) << file.kind;
+    }
 }

@@ -1,7 +1,8 @@
 #include "info/infosfile.h"
 
 #include "document/commun.h"
-#include "tempfolder.h"
+
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -107,6 +108,33 @@ TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
         EXPECT_EQ(Genere_Infos(again), defaultInfos());
         EXPECT_TRUE(TempFolder::read(path).startsWith(bytes));
     }
+}
+
+TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsItWas)
+{
+    TempFolder folder;
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.infos"))) {
+        const QFileInfo before(file.path);
+        Commun commun = targeting(file.folder + QStringLiteral("prime.hlp"));
+        InfosFields fields;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = Genere_Infos(commun); })) << file.kind;
+        EXPECT_EQ(fields, defaultInfos()) << file.kind;
+        const QFileInfo after(file.path);
+        EXPECT_EQ(after.isFile(), before.isFile()) << file.kind;
+        EXPECT_EQ(after.isDir(), before.isDir()) << file.kind;
+        EXPECT_EQ(after.size(), before.size()) << file.kind;
+    }
+}
+
+TEST(InfosFile, QuotedValuesAreReadWithoutTheirQuotes)
+{
+    TempFolder folder;
+    folder.write(QStringLiteral("q.infos"),
+                 "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate='1984'\r\n"
+                 "Module=\"ML01'\r\nPC100=\"Oui\"\r\n");
+    Commun commun = targeting(folder.path(QStringLiteral("q.hlp")));
+    EXPECT_EQ(Genere_Infos(commun), (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"),
+                                                 QStringLiteral("\"ML01'"), QString(), true}));
 }
 
 TEST(InfosFile, LongValuesAreReadAs254Characters)

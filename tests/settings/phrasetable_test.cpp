@@ -3,7 +3,8 @@
 #include "document/commun.h"
 #include "platform/textcodec.h"
 #include "settings/phraseindex.h"
-#include "tempfolder.h"
+
+#include "oddfiles.h"
 
 #include <QDir>
 
@@ -91,6 +92,19 @@ TEST(PhraseTable, MissingFileEmptiesTableAndKeepsCells)
         EXPECT_TRUE(commun.Phrases.isEmpty());
         EXPECT_EQ(commun.phrase(1), QString());
         EXPECT_EQ(commun.Entete1 + commun.Entete2 + commun.Entete3 + commun.Entete4, cells);
+    }
+}
+
+TEST(PhraseTable, PipeFolderUnreadableOrHugeFileIsAFailedLoadAtOnce)
+{
+    TempFolder folder;
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("vemlxFR.lan"))) {
+        Commun commun = withCode(QStringLiteral("FR"));
+        bool loaded = true;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { loaded = loadPhrases(commun, file.folder); }))
+            << file.kind;
+        EXPECT_FALSE(loaded) << file.kind;
+        EXPECT_TRUE(commun.Phrases.isEmpty()) << file.kind;
     }
 }
 

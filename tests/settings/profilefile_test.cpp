@@ -1,6 +1,6 @@
 #include "settings/profilefile.h"
 
-#include "tempfolder.h"
+#include "oddfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +48,39 @@ TEST(ProfileFile, ReadsValuesAsTheCallersRelyOn)
                                           QStringLiteral("dflt"), path),
                   c.expected)
             << c.name;
+    }
+}
+
+TEST(ProfileFile, ReadDropsTheQuotesOfAMatchingPairOnly)
+{
+    const struct
+    {
+        QByteArray value;
+        QString read;
+    } cases[] = {
+        {"\"EN\"", QStringLiteral("EN")},
+        {"'EN'", QStringLiteral("EN")},
+        {"  \t\"EN\" \t", QStringLiteral("EN")},
+        {"\" E N \"", QStringLiteral(" E N ")},
+        {"\"\"", QString()},
+        {"''", QString()},
+        {"\"", QStringLiteral("\"")},
+        {"'", QStringLiteral("'")},
+        {"\"EN", QStringLiteral("\"EN")},
+        {"EN'", QStringLiteral("EN'")},
+        {"\"EN'", QStringLiteral("\"EN'")},
+        {"'EN\"", QStringLiteral("'EN\"")},
+        {"\"a\"b\"", QStringLiteral("a\"b")},
+        {"x\"EN\"", QStringLiteral("x\"EN\"")},
+        {"\"" + QByteArray(300, 'q') + "\"", QString(254, QLatin1Char('q'))},
+    };
+    TempFolder folder;
+    for (const auto &c : cases) {
+        const QString path = folder.write(QStringLiteral("q.ini"), "[S]\r\nk=" + c.value + "\r\n");
+        EXPECT_EQ(
+            GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QString(), path),
+            c.read)
+            << c.value.toStdString();
     }
 }
 
@@ -156,6 +189,28 @@ TEST(ProfileFile, WriteFailsWhereNoFileCanBeWritten)
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("dir.ini"))).isDir());
+}
+
+TEST(ProfileFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultAndIsNotWritten)
+{
+    TempFolder folder;
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("Sorbane.ini"))) {
+        const QFileInfo before(file.path);
+        QString value, error;
+        bool written = true;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] {
+            value = GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
+                                            QStringLiteral("d"), file.path);
+            written = WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
+                                                QStringLiteral("v"), file.path, &error);
+        })) << file.kind;
+        EXPECT_EQ(value, QStringLiteral("d")) << file.kind;
+        EXPECT_FALSE(written) << file.kind;
+        EXPECT_FALSE(error.isEmpty()) << file.kind;
+        const QFileInfo after(file.path);
+        EXPECT_EQ(after.isFile(), before.isFile()) << file.kind;
+        EXPECT_EQ(after.size(), before.size()) << file.kind;
+    }
 }
 
 TEST(ProfileFile, BinaryFileKeepsItsBytesAndTakesTheKey)

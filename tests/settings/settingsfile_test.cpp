@@ -47,7 +47,7 @@ TEST(SettingsFile, CadrageIsSetByAnInitialOAndWrittenBackAsOuiOrNon)
     }
 }
 
-TEST(SettingsFile, LangueIsTakenAsItStandsUnlessBlank)
+TEST(SettingsFile, LangueIsTakenAsItStandsOrUnquotedUnlessBlank)
 {
     const struct
     {
@@ -58,6 +58,10 @@ TEST(SettingsFile, LangueIsTakenAsItStandsUnlessBlank)
         {"Langue=    ", QStringLiteral("FR")},
         {"Langue=en", QStringLiteral("en")},
         {"Langue= De ", QStringLiteral("De")},
+        {"Langue=\"EN\"", QStringLiteral("EN")},
+        {"Langue= 'de' ", QStringLiteral("de")},
+        {"Langue=\"\"", QStringLiteral("FR")},
+        {"Langue=\" \"", QStringLiteral("FR")},
         {"Langue=" + QByteArray(300, 'L'), QString(254, QLatin1Char('L'))},
         {"Other=EN", QStringLiteral("FR")},
     };

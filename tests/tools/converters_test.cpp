@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "oddfiles.h"
 #include "tempfolder.h"
 
 #include <QDir>
@@ -212,5 +213,17 @@ TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
         EXPECT_EQ(TempFolder::read(output), c.previous);
         EXPECT_EQ(QDir(temp.folder()).entryList(QDir::Files | QDir::Hidden).size(),
                   c.previous.isEmpty() ? 1 : 2);
+    }
+}
+
+TEST(Converters, RefuseAPipeFolderUnreadableOrHugeInputAtOnce)
+{
+    TempFolder temp;
+    for (const OddFile &file : oddFiles(temp, u"in_HTM.BMP"_s)) {
+        const QString text = file.folder + u"out.txt"_s;
+        expectOneLineFailure(run(u"base64"_s, {file.path, text}), "base64");
+        EXPECT_FALSE(QFile::exists(text)) << file.kind;
+        expectOneLineFailure(run(u"bmp2png"_s, {file.path}), "bmp2png");
+        EXPECT_FALSE(QFile::exists(file.folder + u"in_HTM.png"_s)) << file.kind;
     }
 }

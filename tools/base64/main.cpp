@@ -2,10 +2,10 @@
 // lines of 76 characters ending in CR LF. Exits 1 with a one-line message on bad arguments,
 // an input that cannot be read, or an output that cannot be written; the output is
 // replaced atomically, so a failed write leaves no text file (and a previous one as it was).
+#include "platform/inputfile.h"
 #include "platform/safewrite.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <cstdio>
@@ -29,13 +29,10 @@ int main(int argc, char **argv)
     const QString inputPath = QString::fromLocal8Bit(argv[1]);
     const QString textPath = QString::fromLocal8Bit(argv[2]);
 
-    QFile in(inputPath);
-    if (!in.open(QIODevice::ReadOnly))
-        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, in.errorString()));
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, in.errorString()));
-    in.close();
+    QByteArray bytes;
+    QString reason;
+    if (!InputFile::readAll(inputPath, bytes, &reason))
+        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, reason));
 
     const QByteArray encoded = bytes.toBase64();
     QByteArray text;
