@@ -4,6 +4,7 @@
 #include "document/documentaide.h"
 #include "document/filenames.h"
 #include "html/entitytable.h"
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/platform.h"
 #include "platform/safewrite.h"
@@ -235,9 +236,9 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     // The picture beside the page only once the page is written: a page that fails leaves
     // the earlier page and its picture together as they were.
     if (pageWritten && !inside) {
-        QFile png(workPngPath);
-        if (png.open(QIODevice::ReadOnly))
-            pictureWritten = SafeWrite::writeFile(pngPath, png.readAll(), &pictureError);
+        QByteArray picture;
+        if (InputFile::readAll(workPngPath, picture))
+            pictureWritten = SafeWrite::writeFile(pngPath, picture, &pictureError);
     }
 
     removeFile(besideDocument(commun, QStringLiteral("_HTM.png.bak")));

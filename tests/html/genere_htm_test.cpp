@@ -2,8 +2,8 @@
 #include "html/entitytable.h"
 #include "html/htmlpage.h"
 
+#include "oddfiles.h"
 #include "scriptedplatform.h"
-#include "tempfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -291,4 +291,24 @@ TEST_F(HtmlExport, PageThatCannotBeWrittenLeavesTheOlderPictureAsItWas)
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "older picture");
     EXPECT_EQ(entries(folder), (QStringList{u"pump.htm"_s, u"pump_HTM.png"_s}));
+}
+
+TEST_F(HtmlExport, PictureLeftAsANamedPipeIsPassedOverAtOnce)
+{
+    // A bmp2png of the program folder that leaves a named pipe in place of the picture.
+    TempFolder programs;
+    const QString pipe = programs.path(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString script = programs.write(u"bmp2png"_s, "#!/bin/sh\nln -s '" + pipe.toUtf8() +
+                                                            "' \"${1%.BMP}.png\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(HLP_PROGRAM_FOLDER "/base64"), programs.path(u"base64"_s)));
+    platform.programFolderPath = programs.folder();
+    temp.write(u"my \"docs\" 'here'/pump_HTM.png"_s, "older picture");
+
+    bool written = false;
+    EXPECT_TRUE(returnsAtOnce(pipe, [&] { written = exportPage(2); }));
+    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "older picture");
 }
