@@ -7,6 +7,8 @@
 
 #include <cerrno>
 
+#include <unistd.h>
+
 namespace SafeWrite {
 
 namespace {
@@ -92,6 +94,14 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QS
         const QString reason = device.failed() ? device.errorString() : reasonOf(file, 0);
         file.cancelWriting();
         return fail(reason);
+    }
+    // The save file's own sync before the rename does not report a failure: a write that
+    // the disk refuses only now (a network or thin-provisioned volume) must not replace the
+    // old file either.
+    if (::fsync(file.handle()) != 0) {
+        const int syncErrno = errno;
+        file.cancelWriting();
+        return fail(qt_error_string(syncErrno));
     }
     errno = 0;
     if (!file.commit())

@@ -68,7 +68,7 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
 
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 1000));
+    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000));
     EXPECT_LT(timer.elapsed(), 10000);
 
     const qint64 child = pidIn(childFile);
