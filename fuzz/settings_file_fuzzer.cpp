@@ -43,10 +43,12 @@ bool sameKey(size_t a, size_t b)
            Keys[a].second.compare(Keys[b].second, Qt::CaseInsensitive) == 0;
 }
 
-// Whether a value written reads back as it is: one between a matching pair of quotes
-// loses them.
+// Whether a value written reads back as it is: one between a matching pair of quotes loses
+// them, and one with blanks at an end (which only quotes can give) loses those.
 bool readsBackAsItIs(const QString &value)
 {
+    if (value != Blanks::trimmed(value))
+        return false;
     return value.size() < 2 || value.front() != value.back() ||
            (value.front() != u'"' && value.front() != u'\'');
 }
