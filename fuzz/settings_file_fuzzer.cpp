@@ -43,12 +43,18 @@ bool sameKey(size_t a, size_t b)
            Keys[a].second.compare(Keys[b].second, Qt::CaseInsensitive) == 0;
 }
 
-// Whether a value written reads back as it is: one between a matching pair of quotes
-// loses them.
+// Whether a value written reads back as it is: one between a matching pair of quotes loses
+// them, and one with a space or tab at an end (which only quotes can give) loses those.
 bool readsBackAsItIs(const QString &value)
 {
-    return value.size() < 2 || value.front() != value.back() ||
-           (value.front() != u'"' && value.front() != u'\'');
+    if (value.isEmpty())
+        return true;
+    const QChar first = value.front(), last = value.back();
+    for (const QChar blank : {u' ', u'\t'}) {
+        if (first == blank || last == blank)
+            return false;
+    }
+    return value.size() < 2 || first != last || (first != u'"' && first != u'\'');
 }
 
 void checkRoutines(const uint8_t *data, size_t size, const QString &path)

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
 {
     TempFolder folder;
@@ -20,7 +22,9 @@ TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
             TextFileReader reader;
             opened = reader.open(file.path);
         })) << file.kind;
-        EXPECT_FALSE(checked || read || opened) << file.kind;
+        // Read permission is left to the open.
+        EXPECT_EQ(checked, file.kind == std::string_view("unreadable")) << file.kind;
+        EXPECT_FALSE(read || opened) << file.kind;
         EXPECT_TRUE(bytes.isEmpty()) << file.kind;
         EXPECT_FALSE(error.isEmpty()) << file.kind;
     }
