@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 // Small helpers that the benchmark programs share.
@@ -31,3 +32,21 @@ inline QString megabyteBodyOf(const QString &line)
         body += line;
     return body;
 }
+
+// The two bodies that the editing benchmarks work on, of about one megabyte each: short lines
+// that no reflow touches, and long lines that the reflow cuts twice. Printed when made.
+struct EditingBodies
+{
+    QString shortLines =
+        megabyteBodyOf(QStringLiteral("a short line of the body, well under fifty\r\n"));
+    QString longLines = megabyteBodyOf(
+        QStringLiteral("a long line of the body that runs well beyond fifty columns, "
+                       "so that the reflow has to cut it twice over at blanks\r\n"));
+
+    EditingBodies()
+    {
+        std::printf("body of %lld characters of short lines, %lld of long lines\n",
+                    static_cast<long long>(shortLines.size()),
+                    static_cast<long long>(longLines.size()));
+    }
+};

@@ -82,14 +82,9 @@ int main(int argc, char **argv)
     document.setTitle(QStringLiteral("Benchmark of the editing tools"));
     BodyEdit &field = *window.bodyField();
 
-    const QString shortLines =
-        megabyteBodyOf(QStringLiteral("a short line of the body, well under fifty\r\n"));
-    const QString longLines = megabyteBodyOf(
-        QStringLiteral("a long line of the body that runs well beyond fifty columns, "
-                       "so that the reflow has to cut it twice over at blanks\r\n"));
-    std::printf("body of %lld characters of short lines, %lld of long lines\n",
-                static_cast<long long>(shortLines.size()),
-                static_cast<long long>(longLines.size()));
+    const EditingBodies bodies;
+    const QString &shortLines = bodies.shortLines;
+    const QString &longLines = bodies.longLines;
 
     const auto freshBody = [&](const QString &body, qsizetype cursor) {
         commun.A_Recadrer = false;
