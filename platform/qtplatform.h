@@ -27,6 +27,7 @@ public:
     bool openInViewer(const QString &path) override;
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
     void showWriteFailure(const QString &file, const QString &reason) override;
+    void showReadFailure(const QString &file, const QString &reason) override;
 
 private:
     QWidget *m_parent = nullptr;
