@@ -116,7 +116,7 @@ TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
         if (writer >= 0)
             ::close(writer);
     }
-    EXPECT_EQ(firstWindow, u"HlpGen"_s);
+    EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
     EXPECT_EQ(writer, -1);
     EXPECT_EQ(openError, ENXIO);
     struct stat status;
@@ -147,7 +147,7 @@ TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
         ASSERT_EQ(run.process.state(), QProcess::Running);
         firstWindow = display.waitForWindow(FirstWindows);
     }
-    EXPECT_EQ(firstWindow, u"HlpGen"_s);
+    EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
     // The names as the system has them: Qt would pass over one that is no UTF-8.
     std::vector<QByteArray> names;
     if (DIR *dir = ::opendir(QFile::encodeName(folder.folder()).constData())) {
