@@ -19,7 +19,8 @@ using namespace Qt::StringLiterals;
 
 // Words that Qt takes for its own options name the user's file all the same: the tool starts
 // on it, and Qt neither complains about the option's value nor gives up. Qt's complaints
-// name that value; the tool itself prints nothing about the file.
+// name that value; the tool itself prints nothing about the file. That the words become the
+// document is checked in-process (StartUpTakesTheDocumentFromTheWordsOfTheCommandLine).
 TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
 {
     struct Case
