@@ -161,7 +161,7 @@ TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
     ASSERT_TRUE(saveInfos(commun, fields, &error)) << error.toStdString();
     EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prog.infos")));
     EXPECT_EQ(TempFolder::read(commun.Cible),
-              "[Documentation]\r\nProgrammeur= Ann \r\nDate=1984\r\n"
+              "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate=1984\r\n"
               "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
     const InfosFields back = Genere_Infos(commun);
     EXPECT_EQ(back, (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QString(),
