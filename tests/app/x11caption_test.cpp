@@ -14,12 +14,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A child program that is always ended: killed, if still running, when it goes.
+// A child program that is always ended when it goes: asked to end, so that an X server
+// removes its lock and socket, and killed when it has not ended within a bound.
 struct ChildProcess : QProcess
 {
     ~ChildProcess() override
     {
-        if (state() != QProcess::NotRunning) {
+        if (state() == QProcess::NotRunning)
+            return;
+        terminate();
+        if (!waitForFinished(5000)) {
             kill();
             waitForFinished(5000);
         }
