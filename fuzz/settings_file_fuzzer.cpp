@@ -1,12 +1,14 @@
 // The settings-file routines on any Sorbane.ini or .infos file. A read hands back at most
-// 254 characters; a write sets its key, changes no other key's value and, done twice, gives
-// the same file. What the settings load and the .infos read take from the file, the save
-// writes back so that the next read takes it again, and the .infos read leaves the file as
-// it was.
+// 254 characters; a write sets its key to a value taken from the input, which then reads
+// back as it was written (quotes, blanks and tabs at its ends included), changes no other
+// key's value and, done twice, gives the same file. Whatever the settings load and the
+// .infos read take from the file, the save writes back so that the next read takes it
+// again, and the .infos read leaves the file as it was.
 #include "document/blanks.h"
 #include "document/commun.h"
 #include "fuzz/fuzzfile.h"
 #include "info/infosfile.h"
+#include "platform/textcodec.h"
 #include "settings/profilefile.h"
 #include "settings/settingsfile.h"
 
@@ -43,25 +45,21 @@ bool sameKey(size_t a, size_t b)
            Keys[a].second.compare(Keys[b].second, Qt::CaseInsensitive) == 0;
 }
 
-// Whether a value written reads back as it is: one between a matching pair of quotes loses
-// them, and one with a space or tab at an end (which only quotes can give) loses those.
-bool readsBackAsItIs(const QString &value)
+// A value to write, from the input's bytes after its first: without the NUL, CR and LF
+// that no value of a line holds, and no longer than a read hands back.
+QString valueFrom(const uint8_t *data, size_t size)
 {
-    if (value.isEmpty())
-        return true;
-    const QChar first = value.front(), last = value.back();
-    for (const QChar blank : {u' ', u'\t'}) {
-        if (first == blank || last == blank)
-            return false;
-    }
-    return value.size() < 2 || first != last || (first != u'"' && first != u'\'');
+    QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    bytes.remove(0, 1);
+    bytes.removeIf([](char c) { return c == '\0' || c == '\r' || c == '\n'; });
+    return TextCodec::decode(bytes.left(ProfileValueMax));
 }
 
 void checkRoutines(const uint8_t *data, size_t size, const QString &path)
 {
     const size_t chosen = size > 0 ? data[0] % Keys.size() : 0;
     const auto before = readKeys(path);
-    const QString value = QStringLiteral("v%1").arg(size);
+    const QString value = valueFrom(data, size);
     fuzzCheck(WritePrivateProfileString(Keys[chosen].first, Keys[chosen].second, value, path));
     const auto after = readKeys(path);
     for (size_t i = 0; i < Keys.size(); ++i)
@@ -80,8 +78,7 @@ void checkSettings(const QString &folder)
     Commun again;
     loadSettings(again, folder);
     fuzzCheck(again.Cadrage_Auto == loaded.Cadrage_Auto);
-    if (readsBackAsItIs(loaded.CodeLangue))
-        fuzzCheck(again.CodeLangue == loaded.CodeLangue);
+    fuzzCheck(again.CodeLangue == loaded.CodeLangue);
 }
 
 void checkInfos(const uint8_t *data, size_t size, const QString &folder)
@@ -96,15 +93,7 @@ void checkInfos(const uint8_t *data, size_t size, const QString &folder)
     fuzzCheck(saveInfos(commun, fields));
     Commun again;
     again.Cible = target;
-    const InfosFields back = Genere_Infos(again);
-    fuzzCheck(back.pc100 == fields.pc100);
-    for (const auto &[read, written] : {std::pair{back.programmeur, fields.programmeur},
-                                        {back.date, fields.date},
-                                        {back.module, fields.module},
-                                        {back.partition, fields.partition}}) {
-        if (readsBackAsItIs(written))
-            fuzzCheck(read == written);
-    }
+    fuzzCheck(Genere_Infos(again) == fields);
 }
 
 } // namespace

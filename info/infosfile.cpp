@@ -2,7 +2,7 @@
 
 #include "document/blanks.h"
 #include "document/commun.h"
-#include "document/filenames.h"
+#include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/textfile.h"
 #include "settings/profilefile.h"
@@ -15,10 +15,11 @@ namespace {
 
 const QString Section = QStringLiteral("Documentation");
 
-// The key's value in the Documentation section, trimmed; empty when missing.
-QString readKey(const QString &path, const QString &key)
+// The key's value in the Documentation section of the file's bytes, trimmed; empty when
+// missing.
+QString readKey(const QByteArray &data, const QString &key)
 {
-    return Blanks::trimmed(GetPrivateProfileString(Section, key, QString(), path)).toString();
+    return Blanks::trimmed(profileValue(data, Section, key, QString())).toString();
 }
 
 } // namespace
@@ -55,13 +56,14 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     const QString path = PathCase::resolve(commun.Cible);
     const QFileInfo info(path);
     if (info.exists() && !info.isDir()) {
-        if (!Fic_Existe(path))
+        QByteArray data;
+        if (!InputFile::readAll(path, data))
             return fields; // there, but unreadable: shown with the defaults, left alone
-        fields.programmeur = readKey(path, QStringLiteral("Programmeur"));
-        fields.date = readKey(path, QStringLiteral("Date"));
-        fields.module = readKey(path, QStringLiteral("Module"));
-        fields.partition = readKey(path, QStringLiteral("Partition"));
-        const QString printer = readKey(path, QStringLiteral("PC100"));
+        fields.programmeur = readKey(data, QStringLiteral("Programmeur"));
+        fields.date = readKey(data, QStringLiteral("Date"));
+        fields.module = readKey(data, QStringLiteral("Module"));
+        fields.partition = readKey(data, QStringLiteral("Partition"));
+        const QString printer = readKey(data, QStringLiteral("PC100"));
         const QChar first = printer.isEmpty() ? QChar() : printer.at(0).toUpper();
         fields.pc100 = first == QLatin1Char('O') || first == QLatin1Char('Y');
         return fields;

@@ -30,12 +30,12 @@ QString infosPath(const QString &target);
 QString infosPath(const Commun &commun);
 
 // Reads the .infos file for commun.Cible. When Cible, trimmed, is not empty it becomes its
-// .infos path. When that file exists, returns its five values (each trimmed; empty when
-// missing; PC100 set when its trimmed value starts with O, o, Y or y) and leaves the file
-// unchanged. When it does not exist, creates it with exactly the six lines of a new file
-// and returns defaultInfos(). When the new file cannot be written, *writeError (when
-// given) is set to the reason; otherwise it is cleared. A blank Cible, or an existing
-// file that cannot be read, gives defaultInfos() and writes nothing.
+// .infos path. When that file exists, reads it once and returns its five values (each trimmed;
+// empty when missing; PC100 set when its trimmed value starts with O, o, Y or y) and leaves the
+// file unchanged. When it does not exist, creates it with exactly the six lines of a new file and
+// returns defaultInfos(). When the new file cannot be written, *writeError (when given) is set to
+// the reason; otherwise it is cleared. A blank Cible, or an existing file that cannot be read,
+// gives defaultInfos() and writes nothing.
 InfosFields Genere_Infos(Commun &commun, QString *writeError = nullptr);
 
 // Saves fields into the .infos file for commun.Cible: when Cible, trimmed, is not empty it

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
     libgtest-dev fonts-liberation
+    xvfb x11-utils
     "$@"
 )
 

@@ -16,6 +16,11 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
 // Position of the first c in [from, to), or to when there is none.
 qsizetype findIn(const QByteArray &data, char c, qsizetype from, qsizetype to)
 {
@@ -68,16 +73,30 @@ QString trimmedText(const QByteArray &data, qsizetype from, qsizetype to)
     return TextCodec::decode(QByteArrayView(data.constData() + from, to - from));
 }
 
+// Whether value stands between a matching pair of double or single quotes.
+bool isQuoted(const QString &value)
+{
+    if (value.size() < 2)
+        return false;
+    const QChar first = value.front();
+    return (first == u'"' || first == u'\'') && value.back() == first;
+}
+
 // A value between a matching pair of double or single quotes, without them; any other
 // value as it stands.
 QString unquoted(const QString &value)
 {
-    if (value.size() < 2)
-        return value;
-    const QChar first = value.front();
-    if ((first != u'"' && first != u'\'') || value.back() != first)
-        return value;
-    return value.sliced(1, value.size() - 2);
+    return isQuoted(value) ? value.sliced(1, value.size() - 2) : value;
+}
+
+// The value as written to its line, so that the read gives it back: one that the read
+// would change (a blank or tab at an end, which the read trims, or a matching pair of
+// quotes, which it takes off) goes inside one more pair of double quotes.
+QString quotedForWriting(const QString &value)
+{
+    const bool changedByRead =
+        !value.isEmpty() && (isBlank(value.front()) || isBlank(value.back()) || isQuoted(value));
+    return changedByRead ? QLatin1Char('"') + value + QLatin1Char('"') : value;
 }
 
 // What a line of a settings file is.
@@ -199,6 +218,12 @@ QString GetPrivateProfileString(const QString &section, const QString &key,
     QByteArray data;
     if (!readProfile(path, data, nullptr))
         return defaultValue;
+    return profileValue(data, section, key, defaultValue);
+}
+
+QString profileValue(const QByteArray &data, const QString &section, const QString &key,
+                     const QString &defaultValue)
+{
     const Place place = locate(data, section, key);
     if (!place.keyFound)
         return defaultValue;
@@ -215,7 +240,8 @@ bool WritePrivateProfileString(const QString &section, const QString &key, const
 
     QString text = value;
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const QByteArray keyLine = TextCodec::encode(QString(key + QLatin1Char('=') + text));
+    const QByteArray keyLine =
+        TextCodec::encode(QString(key + QLatin1Char('=') + quotedForWriting(text)));
     const QByteArray crlf("\r\n");
 
     const Place place = locate(data, section, key);

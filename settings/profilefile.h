@@ -21,12 +21,21 @@ inline constexpr int ProfileValueMax = 254;
 QString GetPrivateProfileString(const QString &section, const QString &key,
                                 const QString &defaultValue, const QString &path);
 
+// The value of key in section of a settings file already read whole into data, found and
+// cut as GetPrivateProfileString finds and cuts it; defaultValue when the section or the
+// key is missing. Lets a caller take several keys from one read of the file.
+QString profileValue(const QByteArray &data, const QString &section, const QString &key,
+                     const QString &defaultValue);
+
 // Sets key in section of the file at path to value. An existing key line is rewritten in
 // place as "key=value"; a missing key is added at the end of its section, a missing
 // section at the end of the file, a missing file is created; every other byte of the file
 // is kept. New lines end in CR LF. A CR or LF inside value is written as a blank so that
-// the value stays on its line. The file is replaced atomically. Returns false, with
-// *error set when given, when the file exists but cannot be read or cannot be written;
-// the file is then unchanged.
+// the value stays on its line. A value that the read would not give back as it stands (one
+// with a blank or tab at an end, or one between a matching pair of double or single
+// quotes) is written inside one more pair of double quotes, which the read takes off, so
+// that `"Bob"` is written as `""Bob""` and ` a ` as `" a "`. The file is replaced atomically.
+// Returns false, with *error set when given, when the file exists but cannot be read or cannot be
+// written; the file is then unchanged.
 bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
                                const QString &path, QString *error = nullptr);

@@ -114,9 +114,35 @@ TEST_F(InfoPanelTest, ExistingFileIsShownTrimmedAndConfirmWritesTheFieldsBackAnd
     QTest::mouseClick(panel.confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(panel.isHidden());
     EXPECT_EQ(TempFolder::read(infos()),
-              "; kept\r\n[Documentation]\r\nProgrammeur=Ada\r\nDate= 1984 \r\nPartition=1.2\r\n"
+              "; kept\r\n[Documentation]\r\nProgrammeur=Ada\r\nDate=\" 1984 \"\r\nPartition=1.2\r\n"
               "PC100=Non\r\nModule=\r\n[Other]\r\nDate=kept\r\n");
     EXPECT_EQ(panel.geometry().topLeft(), w.editingFrame()->geometry().topLeft());
+    EXPECT_TRUE(platform.writeFailures.empty());
+}
+
+TEST_F(InfoPanelTest, QuotesTypedInTheFieldsSurviveSaveAndReopen)
+{
+    HlpGen &w = startActive();
+    InfoPanel &panel = openPanel(w);
+    const QString typed[] = {QStringLiteral("\"Bob\""), QStringLiteral("'84'"),
+                             QStringLiteral("\"a\" \"b\""), QStringLiteral("\"1.2'")};
+    for (int number = 1; number <= 4; ++number) {
+        panel.field(number)->setFocus();
+        panel.field(number)->selectAll();
+        QTest::keyClicks(panel.field(number), typed[number - 1]);
+    }
+    const InfosFields fields{typed[0], typed[1], typed[2], typed[3], false};
+    ASSERT_EQ(panel.fields(), fields);
+    QTest::mouseClick(panel.confirmButton(), Qt::LeftButton);
+    EXPECT_EQ(TempFolder::read(infos()), "[Documentation]\r\nProgrammeur=\"\"Bob\"\"\r\n"
+                                         "Date=\"'84'\"\r\nModule=\"\"a\" \"b\"\"\r\n"
+                                         "Partition=\"1.2'\r\nPC100=Non\r\n");
+    // Opened and saved again, and again, the values stay as typed.
+    for (int round = 0; round < 2; ++round) {
+        openPanel(w);
+        EXPECT_EQ(panel.fields(), fields) << "round " << round;
+        panel.confirm();
+    }
     EXPECT_TRUE(platform.writeFailures.empty());
 }
 

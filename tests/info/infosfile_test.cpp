@@ -5,7 +5,13 @@
 #include "oddfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <atomic>
+#include <thread>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +116,50 @@ TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
     }
 }
 
+// Another program saving the file while the panel opens: the five values all come from one
+// version of the file, since it is read once.
+TEST(InfosFile, FileReplacedWhileReadGivesTheValuesOfOneVersion)
+{
+    TempFolder folder;
+    const InfosFields versions[] = {
+        {QStringLiteral("Ada"), QStringLiteral("1984"), QStringLiteral("ML01"),
+         QStringLiteral("1.2"), true},
+        {QStringLiteral("Bob"), QStringLiteral("2021"), QStringLiteral("ML02"),
+         QStringLiteral("3.4"), false},
+    };
+    const QByteArray bytes[] = {
+        "[Documentation]\r\nProgrammeur=Ada\r\nDate=1984\r\nModule=ML01\r\n"
+        "Partition=1.2\r\nPC100=Oui\r\n",
+        "[Documentation]\r\nProgrammeur=Bob\r\nDate=2021\r\nModule=ML02\r\n"
+        "Partition=3.4\r\nPC100=Non\r\n",
+    };
+    const QString path = folder.write(QStringLiteral("prog.infos"), bytes[0]);
+    const QByteArray sources[] = {QFile::encodeName(folder.write(QStringLiteral("a"), bytes[0])),
+                                  QFile::encodeName(folder.write(QStringLiteral("b"), bytes[1]))};
+    const QByteArray staged = QFile::encodeName(folder.path(QStringLiteral("staged")));
+    const QByteArray target = QFile::encodeName(path);
+
+    std::atomic<bool> done = false;
+    std::thread saver([&] {
+        // Each version put in place whole, as a save routine replaces a file.
+        for (int turn = 0; !done; turn ^= 1) {
+            ::unlink(staged.constData());
+            if (::link(sources[turn].constData(), staged.constData()) == 0)
+                ::rename(staged.constData(), target.constData());
+        }
+    });
+    int mixed = 0;
+    for (int read = 0; read < 2000; ++read) {
+        Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
+        const InfosFields fields = Genere_Infos(commun);
+        if (fields != versions[0] && fields != versions[1])
+            ++mixed;
+    }
+    done = true;
+    saver.join();
+    EXPECT_EQ(mixed, 0);
+}
+
 TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsItWas)
 {
     TempFolder folder;
@@ -161,7 +211,7 @@ TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
     ASSERT_TRUE(saveInfos(commun, fields, &error)) << error.toStdString();
     EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prog.infos")));
     EXPECT_EQ(TempFolder::read(commun.Cible),
-              "[Documentation]\r\nProgrammeur= Ann \r\nDate=1984\r\n"
+              "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate=1984\r\n"
               "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
     const InfosFields back = Genere_Infos(commun);
     EXPECT_EQ(back, (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QString(),

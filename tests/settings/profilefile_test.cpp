@@ -164,6 +164,42 @@ TEST(ProfileFile, WritesKeepEveryOtherByte)
     }
 }
 
+TEST(ProfileFile, EveryValueWrittenReadsBackAsItWas)
+{
+    const struct
+    {
+        QString value;
+        QByteArray line; // as written
+    } cases[] = {
+        {QStringLiteral("\"Bob\""), "k=\"\"Bob\"\""},
+        {QStringLiteral("'Bob'"), "k=\"'Bob'\""},
+        {QStringLiteral("\"\""), "k=\"\"\"\""},
+        {QStringLiteral("\"\"Bob\"\""), "k=\"\"\"Bob\"\"\""},
+        {QStringLiteral(" Ann"), "k=\" Ann\""},
+        {QStringLiteral("Ann\t"), "k=\"Ann\t\""},
+        {QStringLiteral(" "), "k=\" \""},
+        {QStringLiteral("a\n"), "k=\"a \""}, // the line end becomes a blank at the end
+        {QStringLiteral("\"Bob'"), "k=\"Bob'"},
+        {QStringLiteral("\""), "k=\""},
+        {QStringLiteral("a \"b\" c"), "k=a \"b\" c"},
+        {QStringLiteral("EN"), "k=EN"},
+        {QString(), "k="},
+    };
+    TempFolder folder;
+    const QString path = folder.path(QStringLiteral("q.ini"));
+    for (const auto &c : cases) {
+        QFile::remove(path);
+        ASSERT_TRUE(
+            WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), c.value, path));
+        EXPECT_EQ(TempFolder::read(path), "[S]\r\n" + c.line + "\r\n") << c.line.toStdString();
+        const QString expected = QString(c.value).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        EXPECT_EQ(
+            GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QString(), path),
+            expected)
+            << c.line.toStdString();
+    }
+}
+
 TEST(ProfileFile, WriteReplacesFileNamedInOtherCase)
 {
     TempFolder folder;
