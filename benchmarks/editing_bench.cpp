@@ -36,6 +36,7 @@ public:
     bool openInViewer(const QString &) override { return false; }
     bool runProgram(const QString &, const QStringList &, int, QString *) override { return false; }
     void showWriteFailure(const QString &, const QString &) override {}
+    void showReadFailure(const QString &, const QString &) override {}
 };
 
 // Runs prepare then, timed, command; prints the median and the slowest time.

@@ -37,6 +37,10 @@ public:
     {
         std::printf("write failed: %s: %s\n", qPrintable(file), qPrintable(reason));
     }
+    void showReadFailure(const QString &file, const QString &reason) override
+    {
+        std::printf("read failed: %s: %s\n", qPrintable(file), qPrintable(reason));
+    }
 };
 
 } // namespace

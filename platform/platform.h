@@ -80,4 +80,7 @@ public:
 
     // Tells the user, in one message, which file could not be written and why.
     virtual void showWriteFailure(const QString &file, const QString &reason) = 0;
+
+    // Tells the user, in one message, which file could not be read and why.
+    virtual void showReadFailure(const QString &file, const QString &reason) = 0;
 };

@@ -28,6 +28,7 @@ public:
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
                     QString *failure) override;
     void showWriteFailure(const QString &file, const QString &reason) override;
+    void showReadFailure(const QString &file, const QString &reason) override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -1,17 +1,26 @@
 #include "tempfolder.h"
+#include "virtualdisplay.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 // Words that Qt takes for its own options name the user's file all the same: the tool starts
 // on it, and Qt neither complains about the option's value nor gives up. Qt's complaints
-// name that value; the tool itself prints nothing about the file.
+// name that value; the tool itself prints nothing about the file. That the words become the
+// document is checked in-process (StartUpTakesTheDocumentFromTheWordsOfTheCommandLine).
 TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
 {
     struct Case
@@ -53,4 +62,108 @@ TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
         EXPECT_FALSE(errors.contains(cases[i].nameInAComplaint.toUtf8()))
             << cases[i].fileName.toStdString() << ": " << errors.data();
     }
+}
+
+namespace {
+
+const QString Tool = QStringLiteral(HLP_PROGRAM_FOLDER "/hlpgen");
+// The first window the tool shows: its read failure message, or its main window.
+const QStringList FirstWindows = {u"HlpGen"_s, u"Vemtra HLP Generator"_s};
+
+// Runs program with arguments in folder, showing its windows on display, until the end of
+// the scope.
+struct ToolRun
+{
+    ToolRun(const VirtualDisplay &display, const QString &folder, const QString &program,
+            const QStringList &arguments)
+    {
+        process.setWorkingDirectory(folder);
+        process.setProcessEnvironment(display.environment());
+        process.start(program, arguments);
+        process.waitForStarted(10000);
+    }
+    ~ToolRun()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    QProcess process;
+};
+
+} // namespace
+
+// A document that is there but cannot be read, here a named pipe, is told in a message ahead
+// of the main window. The tool neither waits on the pipe nor puts a file in its place.
+TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
+{
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    TempFolder folder;
+    const QByteArray pipe = QFile::encodeName(folder.path(u"x.hlp"_s));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+
+    int writer = -1;
+    int openError = 0;
+    QString firstWindow;
+    {
+        ToolRun run(display, folder.folder(), Tool, {QFile::decodeName(pipe)});
+        ASSERT_EQ(run.process.state(), QProcess::Running);
+        firstWindow = display.waitForWindow(FirstWindows);
+        // Opening the writing end without waiting fails while no reader has the pipe open
+        // (and, were the tool waiting in its open, would let it go on).
+        writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        openError = errno;
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
+    EXPECT_EQ(writer, -1);
+    EXPECT_EQ(openError, ENXIO);
+    struct stat status;
+    ASSERT_EQ(::lstat(pipe.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// caf\xE9.hlp is no UTF-8 name: read, it would be taken for caf\uFFFD.hlp, and the outputs
+// would go to a second file of that name. The name is refused with a message ahead of the
+// main window, and no file is made.
+TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
+{
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    TempFolder folder;
+    const QByteArray file = QFile::encodeName(folder.folder()) + "caf\xe9.hlp";
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "Cafe\r\n#\r\n#\r\n", 12), 12);
+    ::close(fd);
+
+    QString firstWindow;
+    {
+        // QProcess hands over its arguments as UTF-8: the shell makes the word's bytes.
+        ToolRun run(display, folder.folder(), u"/bin/sh"_s,
+                    {u"-c"_s, u"exec \"$0\" \"$(printf 'caf\\351.hlp')\""_s, Tool});
+        ASSERT_EQ(run.process.state(), QProcess::Running);
+        firstWindow = display.waitForWindow(FirstWindows);
+    }
+    EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
+    // The names as the system has them: Qt would pass over one that is no UTF-8.
+    std::vector<QByteArray> names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder.folder()).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    EXPECT_EQ(names, std::vector<QByteArray>{"caf\xe9.hlp"});
+    char kept[64] = {};
+    const int in = ::open(file.constData(), O_RDONLY);
+    EXPECT_EQ(in >= 0 ? ::read(in, kept, sizeof kept) : -1, 12);
+    EXPECT_EQ(QByteArray(kept), QByteArray("Cafe\r\n#\r\n#\r\n"));
+    if (in >= 0)
+        ::close(in);
+    ::unlink(file.constData()); // a name Qt cannot remove
 }

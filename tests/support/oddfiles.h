@@ -72,6 +72,21 @@ inline std::vector<OddFile> oddFiles(const TempFolder &folder, const QString &na
     return files;
 }
 
+// Waits five seconds for finished; when the read it stands for is still running then, it
+// waits on the named pipe at pipePath, whose writing end is opened and closed until the read
+// ends. Returns whether the read ended within the five seconds.
+inline bool endsWithinFiveSeconds(const QString &pipePath, const std::future<void> &finished)
+{
+    const bool atOnce = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    const QByteArray name = QFile::encodeName(pipePath);
+    while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return atOnce;
+}
+
 // Runs read on a thread and returns whether it came back within five seconds. A read still
 // running then waits on the named pipe at pipePath: the pipe's writing end is opened and
 // closed until the read ends, so that the test fails instead of hanging.
@@ -83,13 +98,21 @@ inline bool returnsAtOnce(const QString &pipePath, const std::function<void()> &
         read();
         done.set_value();
     });
-    const bool atOnce = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    const QByteArray name = QFile::encodeName(pipePath);
-    while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    const bool atOnce = endsWithinFiveSeconds(pipePath, finished);
     reader.join();
+    return atOnce;
+}
+
+// The same for a read that must run on the calling thread, as a window's commands do: the
+// watchdog runs on a thread of its own.
+inline bool returnsAtOnceHere(const QString &pipePath, const std::function<void()> &read)
+{
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    bool atOnce = false;
+    std::thread watchdog([&] { atOnce = endsWithinFiveSeconds(pipePath, finished); });
+    read();
+    done.set_value();
+    watchdog.join();
     return atOnce;
 }

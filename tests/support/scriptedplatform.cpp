@@ -82,3 +82,8 @@ void ScriptedPlatform::showWriteFailure(const QString &file, const QString &reas
 {
     writeFailures.emplace_back(file, reason);
 }
+
+void ScriptedPlatform::showReadFailure(const QString &file, const QString &reason)
+{
+    readFailures.emplace_back(file, reason);
+}

@@ -46,6 +46,7 @@ public:
     std::vector<QString> viewerOpened;
     std::vector<QStringList> programsRun;                   // program followed by its arguments
     std::vector<std::pair<QString, QString>> writeFailures; // file, reason
+    std::vector<std::pair<QString, QString>> readFailures;  // file, reason
 
     QString programFolder() const override { return programFolderPath; }
     QString currentFolder() const override { return currentFolderPath; }
@@ -63,4 +64,5 @@ public:
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
                     QString *failure) override;
     void showWriteFailure(const QString &file, const QString &reason) override;
+    void showReadFailure(const QString &file, const QString &reason) override;
 };
