@@ -34,7 +34,7 @@ public:
     bool runFileDialog(FileDialogKind, FileDialogSettings &) override { return false; }
     int execDialog(QDialog &) override { return 0; }
     bool openInViewer(const QString &) override { return false; }
-    bool runProgram(const QString &, const QStringList &, int) override { return false; }
+    bool runProgram(const QString &, const QStringList &, int, QString *) override { return false; }
     void showWriteFailure(const QString &, const QString &) override {}
     void showReadFailure(const QString &, const QString &) override {}
 };

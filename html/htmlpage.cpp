@@ -4,22 +4,17 @@
 #include "document/documentaide.h"
 #include "document/filenames.h"
 #include "html/entitytable.h"
-#include "platform/inputfile.h"
+#include "html/stripconverters.h"
 #include "platform/pathcase.h"
 #include "platform/platform.h"
 #include "platform/safewrite.h"
-#include "platform/textfile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace {
 
-constexpr int ConverterTimeoutMs = 5000;
 constexpr qsizetype RuleLength = 49;
 
 const QLatin1String LineEnd("\r\n");
@@ -51,13 +46,6 @@ QString besideDocument(const Commun &commun, const QString &suffix)
     return outputPath(page, suffix);
 }
 
-void removeFile(const QString &path)
-{
-    const QString resolved = PathCase::resolve(path);
-    if (QFileInfo(resolved).isFile())
-        QFile::remove(resolved);
-}
-
 // The picture's file name as the relative address in the IMG element: the characters that
 // would end the quoted attribute or change what the address means are percent-encoded,
 // everything else is kept as it is.
@@ -78,34 +66,6 @@ QString pictureAddress(const QString &fileName)
         }
     }
     return address;
-}
-
-// True when lines are Base64 text as an encoder writes it: lines that are not empty, whose
-// characters together are a padded Base64 encoding (the alphabet, "=" only at the end).
-bool areBase64Lines(const QStringList &lines)
-{
-    QString text;
-    for (const QString &line : lines) {
-        if (line.isEmpty())
-            return false;
-        text += line;
-    }
-    // A character beyond Latin-1 becomes "?", which is no Base64 either.
-    return text.size() % 4 == 0 &&
-           QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-}
-
-// The lines of the Base64 text file; none when it is missing or is not Base64 text, so that
-// nothing but the encoding reaches the page.
-QStringList base64Lines(const QString &path)
-{
-    QStringList lines;
-    TextFileReader reader;
-    if (!reader.open(path))
-        return lines;
-    while (!reader.atEnd())
-        lines.append(reader.readLine());
-    return areBase64Lines(lines) ? lines : QStringList();
 }
 
 } // namespace
@@ -207,14 +167,14 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     }
     platform.processEvents();
 
-    // From here on a step that fails is passed over.
-    const QString programs = platform.programFolder();
-    platform.runProgram(programs + QString::fromUtf16(Bmp2PngProgram), {bitmapPath},
-                        ConverterTimeoutMs);
-    platform.processEvents();
-    platform.runProgram(programs + QString::fromUtf16(Base64Program), {workPngPath, textPath},
-                        ConverterTimeoutMs);
-    platform.processEvents();
+    // A converter that fails leaves the page and the picture beside it as they were.
+    QString conversionFailure;
+    const std::optional<ConvertedStrip> converted =
+        convertStrip(platform, bitmapPath, workPngPath, textPath, strip.size(), &conversionFailure);
+    if (!converted) {
+        platform.setBusyPointer(false);
+        return fail(commun.Cible, conversionFailure);
+    }
 
     const bool inside = commun.Type_Html == 1;
     const QString pngPath = PathCase::resolve(besideDocument(commun, QStringLiteral("_HTM.png")));
@@ -223,7 +183,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     QStringList pictureLines;
     if (inside) {
         pictureLines.append(DataImageStart);
-        pictureLines += base64Lines(textPath);
+        pictureLines += converted->base64Lines;
         pictureLines.append(QStringLiteral("'>"));
     } else {
         pictureLines.append(QLatin1String("<IMG ALT='' src='") + pictureAddress(Nom_Fic(pngPath)) +
@@ -235,13 +195,9 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     const bool pageWritten = SafeWrite::writeFile(commun.Cible, page, &pageError);
     // The picture beside the page only once the page is written: a page that fails leaves
     // the earlier page and its picture together as they were.
-    if (pageWritten && !inside) {
-        QByteArray picture;
-        if (InputFile::readAll(workPngPath, picture))
-            pictureWritten = SafeWrite::writeFile(pngPath, picture, &pictureError);
-    }
+    if (pageWritten && !inside)
+        pictureWritten = SafeWrite::writeFile(pngPath, converted->png, &pictureError);
 
-    removeFile(besideDocument(commun, QStringLiteral("_HTM.png.bak")));
     platform.processEvents();
     platform.setBusyPointer(false);
 

@@ -4,6 +4,8 @@
 #include "platform/pathcase.h"
 #include "platform/platform.h"
 
+#include <QFileInfo>
+
 namespace {
 
 // A current file of fewer than five characters names no page.
@@ -35,5 +37,7 @@ bool openHtmlPage(Commun &commun, Platform &platform)
     commun.Cible = page;
     if (!Fic_Existe(commun.Cible))
         return false;
-    return platform.openInViewer(PathCase::resolve(commun.Cible));
+    // The viewer gets the page by its absolute path: Fichier may be relative, as given on
+    // the command line, and a viewer has no notion of this program's current folder.
+    return platform.openInViewer(QFileInfo(PathCase::resolve(commun.Cible)).absoluteFilePath());
 }

@@ -19,6 +19,7 @@ std::optional<bool> Voir_Htm(Commun &commun);
 
 // Click of the HTML button, after its flash: when Fichier has five characters or more,
 // Cible becomes the page path and an existing page is opened through
-// platform.openInViewer. Returns true when the viewer was asked and reported success;
+// platform.openInViewer, by its absolute path (as the name is on disk) even when Fichier
+// is relative. Returns true when the viewer was asked and reported success;
 // false when there is no page or the viewer failed (nothing is reported to the user).
 bool openHtmlPage(Commun &commun, Platform &platform);

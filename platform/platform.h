@@ -73,9 +73,10 @@ public:
 
     // Runs a program with an argument list, without a window, and waits at most timeoutMs
     // for it to end; a program still running then is killed. Returns true when it ended
-    // normally with exit code 0.
-    virtual bool runProgram(const QString &program, const QStringList &arguments,
-                            int timeoutMs) = 0;
+    // normally with exit code 0; otherwise false, with *failure (when given) telling what
+    // went wrong in words that follow the program's name.
+    virtual bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
+                            QString *failure) = 0;
 
     // Tells the user, in one message, which file could not be written and why.
     virtual void showWriteFailure(const QString &file, const QString &reason) = 0;

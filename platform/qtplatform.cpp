@@ -194,9 +194,10 @@ bool QtPlatform::openInViewer(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool QtPlatform::runProgram(const QString &program, const QStringList &arguments, int timeoutMs)
+bool QtPlatform::runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
+                            QString *failure)
 {
-    return runProgramAndWait(program, arguments, timeoutMs);
+    return runProgramAndWait(program, arguments, timeoutMs, failure);
 }
 
 void QtPlatform::showWriteFailure(const QString &file, const QString &reason)

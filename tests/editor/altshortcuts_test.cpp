@@ -43,6 +43,7 @@ TEST(AltShortcutTarget, CutsFourCharactersOrTheWholeInfosExtension)
 
 TEST_F(AltShortcutsTest, EachOutputIsWrittenBesideTheCurrentFileWithoutADialog)
 {
+    copyConverters();
     const QString listing = writeListing(QStringLiteral("prime.kvp"));
     HlpGen &w = startActive(listing);
     program.write(QStringLiteral("prime.hlp"), "old help file\r\n");
@@ -84,6 +85,31 @@ TEST_F(AltShortcutsTest, EachOutputIsWrittenBesideTheCurrentFileWithoutADialog)
     EXPECT_EQ(commun.Fichier, listing);
     EXPECT_EQ(commun.NomBase, QStringLiteral("prime"));
     EXPECT_EQ(w.windowTitle(), caption);
+}
+
+TEST_F(AltShortcutsTest, PageOfADocumentStartedOnARelativePathOpensByItsAbsolutePath)
+{
+    // "hlpgen prime.kvp" typed in the document's folder, Alt+H, then the HTML button.
+    copyConverters();
+    const QString before = QDir::currentPath();
+    for (const QString &folder : {QStringLiteral("docs"), QStringLiteral("my docs")}) {
+        SCOPED_TRACE(folder.toStdString());
+        ASSERT_TRUE(QDir(program.folder()).mkdir(folder));
+        writeListing(folder + QStringLiteral("/prime.kvp"));
+        ASSERT_TRUE(QDir::setCurrent(program.path(folder)));
+        platform.viewerOpened.clear();
+
+        HlpGen &w = startActive(QStringLiteral("prime.kvp"));
+        EXPECT_EQ(commun.Fichier, QStringLiteral("prime.kvp"));
+        platform.dialogHandlers.push_back(imageMode(1));
+        press(Qt::Key_H);
+        ASSERT_FALSE(w.picHtml()->isHidden());
+        QTest::mouseClick(w.picHtml(), Qt::LeftButton);
+        QDir::setCurrent(before);
+        ASSERT_EQ(platform.viewerOpened.size(), 1u);
+        EXPECT_EQ(platform.viewerOpened[0].toStdString(),
+                  program.path(folder + QStringLiteral("/prime.HTM")).toStdString());
+    }
 }
 
 TEST_F(AltShortcutsTest, WithoutAFileTheSaveDialogOffersTheKeysKindAndACancelWritesNothing)

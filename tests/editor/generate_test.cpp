@@ -93,6 +93,7 @@ TEST_F(GenerateTest, WithoutAFileTheDialogProposesTheTrimmedTitleInTheProgramFol
 
 TEST_F(GenerateTest, ChosenExtensionPicksTheOutputAndTheFileBecomesCurrent)
 {
+    copyConverters();
     struct Case
     {
         const char *name;
@@ -138,6 +139,7 @@ TEST_F(GenerateTest, ChosenExtensionPicksTheOutputAndTheFileBecomesCurrent)
 
 TEST_F(GenerateTest, CardOutputsAskForTheStyleAndThePageForTheImageMode)
 {
+    copyConverters();
     const QString listing = writeListing(QStringLiteral("docs/prime.kvp"));
     HlpGen &w = start(listing);
     platform.dialogHandlers.push_back(cardStyle(1));
@@ -235,6 +237,7 @@ TEST_F(GenerateTest, ReadOnlyFolderKeepsThePreviousFile)
 
 TEST_F(GenerateTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
 {
+    copyConverters();
     // A name of the longest length leaves no room for the temporary copy beside it, so the
     // write fails even for root, with the previous file in place.
     const QString listing = writeListing(QStringLiteral("docs/prime.kvp"));

@@ -78,16 +78,20 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
              press(Qt::Key_H);
          }},
         {"Alt+H, picture beside, the picture", "prime_HTM.png", "previous picture", NoLimit,
-         [this, &lateLimit](HlpGen &) {
+         [this, &lateLimit](HlpGen &w) {
              // The disk fills once the converters have made the picture.
              platform.afterProgram = [&lateLimit](const QStringList &run) {
                  if (QFileInfo(run[0]).fileName() == QLatin1String("base64"))
                      lateLimit.emplace(QFileInfo(run[1]).size() - 1);
              };
              platform.dialogHandlers.push_back(imageMode(2));
+             w.picHtml()->hide();
              press(Qt::Key_H);
              platform.afterProgram = nullptr;
              lateLimit.reset();
+             // The page itself was written: the HTML button shows it.
+             EXPECT_TRUE(Fic_Existe(w.commun().Cible));
+             EXPECT_FALSE(w.picHtml()->isHidden());
          }},
         {"Alt+I creating the file", "prime.infos", QByteArray(), 0,
          [this](HlpGen &) { press(Qt::Key_I); }},

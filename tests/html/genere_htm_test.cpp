@@ -37,10 +37,39 @@ QStringList entries(const QString &folder, const QStringList &patterns = {})
                                   QDir::Name);
 }
 
-// This program's temporary folders, where the export keeps its work files.
-QStringList privateTemporaryFolders()
+// Makes an own folder the temporary folder of this program and of the programs it starts,
+// for as long as it lives.
+class OwnTemporaryFolder
 {
-    return entries(QDir::tempPath(), {QCoreApplication::applicationName() + u"-*"_s});
+public:
+    OwnTemporaryFolder()
+        : m_before(qgetenv("TMPDIR")), m_hadOne(qEnvironmentVariableIsSet("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(m_folder.path()));
+    }
+    ~OwnTemporaryFolder()
+    {
+        if (m_hadOne)
+            qputenv("TMPDIR", m_before);
+        else
+            qunsetenv("TMPDIR");
+    }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_before;
+    bool m_hadOne;
+};
+
+// A program folder whose converter name is a script of the given text, the other converter
+// the real one.
+void placeScript(const TempFolder &programs, const QString &name, const QByteArray &script)
+{
+    const QString path = programs.write(name, script);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString other = name == u"base64"_s ? u"bmp2png"_s : u"base64"_s;
+    QFile::link(QStringLiteral(HLP_PROGRAM_FOLDER "/") + other, programs.path(other));
 }
 
 class HtmlExport : public ::testing::Test
@@ -118,11 +147,11 @@ TEST_F(HtmlExport, ImageModeOneCarriesTheStripAsBase64Lines)
 
 TEST_F(HtmlExport, LeavesNoWorkFileAndRunsEachConverterOnceWithoutSleeping)
 {
-    const QStringList tempBefore = privateTemporaryFolders();
-    ASSERT_FALSE(tempBefore.isEmpty()); // the test's own folder
+    const OwnTemporaryFolder workPlace;
+    ASSERT_TRUE(entries(workPlace.folder()).isEmpty());
     ASSERT_TRUE(exportPage(1));
     ASSERT_TRUE(exportPage(2));
-    EXPECT_EQ(privateTemporaryFolders(), tempBefore);
+    EXPECT_TRUE(entries(workPlace.folder()).isEmpty());
 
     ASSERT_EQ(platform.programsRun.size(), 4u);
     const QStringList bmp2png = platform.programsRun[0];
@@ -130,7 +159,7 @@ TEST_F(HtmlExport, LeavesNoWorkFileAndRunsEachConverterOnceWithoutSleeping)
     ASSERT_EQ(bmp2png.size(), 2);
     EXPECT_EQ(bmp2png[0], platform.programFolderPath + u"bmp2png"_s);
     EXPECT_TRUE(bmp2png[1].endsWith(u"_HTM.BMP"_s));
-    EXPECT_FALSE(bmp2png[1].startsWith(folder));
+    EXPECT_TRUE(bmp2png[1].startsWith(workPlace.folder() + u"/"_s));
     ASSERT_EQ(base64.size(), 3);
     EXPECT_EQ(base64[0], platform.programFolderPath + u"base64"_s);
     EXPECT_EQ(base64[1], bmp2png[1].chopped(4) + u".png"_s);
@@ -142,13 +171,14 @@ TEST_F(HtmlExport, UserFilesNamedLikeWorkFilesStayUntouched)
 {
     temp.write(u"my \"docs\" 'here'/pump.txt"_s, "my notes");
     temp.write(u"my \"docs\" 'here'/pump_HTM.BMP"_s, "my picture");
-    temp.write(u"my \"docs\" 'here'/pump_HTM.png.bak"_s, "leftover");
+    temp.write(u"my \"docs\" 'here'/pump_HTM.png.bak"_s, "my backup");
     ASSERT_TRUE(exportPage(1));
     ASSERT_TRUE(exportPage(2));
     EXPECT_EQ(TempFolder::read(folder + u"pump.txt"_s), "my notes");
     EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.BMP"_s), "my picture");
-    EXPECT_EQ(entries(folder),
-              (QStringList{u"pump.htm"_s, u"pump.txt"_s, u"pump_HTM.BMP"_s, u"pump_HTM.png"_s}));
+    EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png.bak"_s), "my backup");
+    EXPECT_EQ(entries(folder), (QStringList{u"pump.htm"_s, u"pump.txt"_s, u"pump_HTM.BMP"_s,
+                                            u"pump_HTM.png"_s, u"pump_HTM.png.bak"_s}));
 }
 
 TEST_F(HtmlExport, TypeHtmlZeroActsAsImageModeTwo)
@@ -159,22 +189,21 @@ TEST_F(HtmlExport, TypeHtmlZeroActsAsImageModeTwo)
     EXPECT_EQ(commun.Type_Html, 0);
 }
 
-TEST_F(HtmlExport, MissingConvertersLeaveThePictureOutAndStillWriteThePage)
+TEST_F(HtmlExport, MissingConvertersWriteNothingAndAreNamed)
 {
     TempFolder emptyProgramFolder;
     platform.programFolderPath = emptyProgramFolder.folder();
+    temp.write(u"my \"docs\" 'here'/pump.htm"_s, "earlier page");
     temp.write(u"my \"docs\" 'here'/pump_HTM.png"_s, "earlier picture");
 
-    ASSERT_TRUE(exportPage(1));
-    const QStringList lines = pageLines();
-    const qsizetype start = lines.indexOf(DataImageStart);
-    ASSERT_GE(start, 0);
-    EXPECT_EQ(lines[start + 1], u"'>"_s);
-
-    ASSERT_TRUE(exportPage(2));
-    EXPECT_TRUE(pageLines().contains(u"<IMG ALT='' src='pump_HTM.png'>"_s));
-    EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "earlier picture");
-    EXPECT_EQ(platform.programsRun.size(), 4u);
+    for (const int mode : {1, 2}) {
+        EXPECT_FALSE(exportPage(mode));
+        EXPECT_EQ(failedFile, commun.Cible);
+        EXPECT_TRUE(error.startsWith(u"bmp2png could not be started: "_s)) << error.toStdString();
+        EXPECT_EQ(TempFolder::read(folder + u"pump.htm"_s), "earlier page");
+        EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "earlier picture");
+    }
+    EXPECT_EQ(platform.programsRun.size(), 2u); // base64 is not run without a picture
     EXPECT_FALSE(platform.busy);
 }
 
@@ -236,49 +265,67 @@ TEST_F(HtmlExport, PictureAddressSurvivesQuotesAndUrlCharactersInTheName)
     EXPECT_TRUE(QFile::exists(picture.toLocalFile()));
 }
 
-TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItIsBase64Lines)
+TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItEncodesThePictureExactly)
 {
+    // The PNG that the real bmp2png makes of the strip.
+    ASSERT_TRUE(exportPage(2)) << error.toStdString();
+    const QByteArray png = TempFolder::read(folder + u"pump_HTM.png"_s);
+    const QByteArray encoded = png.toBase64();
+    const auto inLines = [&encoded](qsizetype length, const QByteArray &lineEnd) {
+        QByteArray text;
+        for (qsizetype at = 0; at < encoded.size(); at += length)
+            text += encoded.mid(at, length) + lineEnd;
+        return text;
+    };
+    QByteArray changed = encoded;
+    changed[10] = changed[10] == 'A' ? 'B' : 'A';
+
     // A base64 of the program folder that copies a given text instead of encoding.
     TempFolder programs;
-    ASSERT_TRUE(
-        QFile::link(QStringLiteral(HLP_PROGRAM_FOLDER "/bmp2png"), programs.path(u"bmp2png"_s)));
     const QString given = temp.path(u"given.txt"_s);
-    const QString script =
-        programs.write(u"base64"_s, "#!/bin/sh\ncat '" + given.toUtf8() + "' > \"$2\"\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    placeScript(programs, u"base64"_s, "#!/bin/sh\ncat '" + given.toUtf8() + "' > \"$2\"\n");
     platform.programFolderPath = programs.folder();
 
     const struct
     {
         QByteArray text;
-        QStringList taken;
+        bool taken;
     } cases[] = {
-        {"QUJD\r\nQUI=\r\n", {u"QUJD"_s, u"QUI="_s}},
-        {"QUJDRA==\r\n", {u"QUJDRA=="_s}},
-        {"Q+/9\r\nQQ==", {u"Q+/9"_s, u"QQ=="_s}},
-        {"", {}},
-        {"'><script>alert(1)</script>\r\n", {}},
-        {"QUJD\r\n<b>\r\n", {}},
-        {"QUJD\r\nQUJ'\r\n", {}},
-        {"QU=D\r\n", {}},
-        {"QQ==\r\nQUJD\r\n", {}},
-        {"Q===\r\n", {}},
-        {"QUJ\r\n", {}},
-        {"QUJD\r\n\r\nQUJD\r\n", {}},
-        {"QUJD\r\n\r\n", {}},
-        {"QUJD\nQUJD\r\n", {}},
-        {"QUJD \r\n", {}},
-        {"QUJ\x80\r\n", {}},
+        {inLines(76, "\r\n"), true},
+        {inLines(64, "\r"), true},
+        {inLines(encoded.size(), ""), true},
+        {"", false},
+        {"QUJD\r\nQUI=\r\n", false},
+        {changed + "\r\n", false},
+        {png.chopped(1).toBase64() + "\r\n", false},
+        {encoded + "\r\nQUJD\r\n", false},
+        {"'><script>alert(1)</script>\r\n", false},
+        {encoded + "\r\n<b>\r\n", false},
+        {"QU=D\r\n", false},
+        {inLines(76, "\r\n\r\n"), false},
+        {inLines(76, "\n"), false},
+        {encoded + " \r\n", false},
+        {encoded.chopped(1) + "\x80\r\n", false},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.text.toStdString());
+        SCOPED_TRACE(c.text.left(80).toStdString());
+        temp.write(u"my \"docs\" 'here'/pump.htm"_s, "earlier page");
         temp.write(u"given.txt"_s, c.text);
-        ASSERT_TRUE(exportPage(1)) << error.toStdString();
-        const QStringList lines = pageLines();
-        const qsizetype start = lines.indexOf(DataImageStart);
-        ASSERT_GE(start, 0);
-        EXPECT_EQ(lines.mid(start + 1, c.taken.size() + 1), c.taken + QStringList{u"'>"_s});
-        EXPECT_FALSE(TempFolder::read(commun.Cible).contains("script"));
+        error.clear();
+        EXPECT_EQ(exportPage(1), c.taken) << error.toStdString();
+        const QByteArray page = TempFolder::read(commun.Cible);
+        if (c.taken) {
+            const QStringList lines = pageLines();
+            const qsizetype start = lines.indexOf(DataImageStart);
+            ASSERT_GE(start, 0);
+            const qsizetype end = lines.indexOf(u"'>"_s, start);
+            EXPECT_EQ(lines.mid(start + 1, end - start - 1).join(QString()).toLatin1(), encoded);
+        } else {
+            EXPECT_EQ(page, "earlier page");
+            EXPECT_EQ(failedFile, commun.Cible);
+            EXPECT_EQ(error,
+                      u"base64 left a text that is not the Base64 encoding of the picture"_s);
+        }
     }
 }
 
@@ -293,22 +340,21 @@ TEST_F(HtmlExport, PageThatCannotBeWrittenLeavesTheOlderPictureAsItWas)
     EXPECT_EQ(entries(folder), (QStringList{u"pump.htm"_s, u"pump_HTM.png"_s}));
 }
 
-TEST_F(HtmlExport, PictureLeftAsANamedPipeIsPassedOverAtOnce)
+TEST_F(HtmlExport, PictureLeftAsANamedPipeIsRefusedAtOnce)
 {
     // A bmp2png of the program folder that leaves a named pipe in place of the picture.
     TempFolder programs;
     const QString pipe = programs.path(u"pipe"_s);
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    const QString script = programs.write(u"bmp2png"_s, "#!/bin/sh\nln -s '" + pipe.toUtf8() +
-                                                            "' \"${1%.BMP}.png\"\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(
-        QFile::link(QStringLiteral(HLP_PROGRAM_FOLDER "/base64"), programs.path(u"base64"_s)));
+    placeScript(programs, u"bmp2png"_s,
+                "#!/bin/sh\nln -s '" + pipe.toUtf8() + "' \"${1%.BMP}.png\"\n");
     platform.programFolderPath = programs.folder();
     temp.write(u"my \"docs\" 'here'/pump_HTM.png"_s, "older picture");
 
-    bool written = false;
+    bool written = true;
     EXPECT_TRUE(returnsAtOnce(pipe, [&] { written = exportPage(2); }));
-    EXPECT_TRUE(written) << error.toStdString();
+    EXPECT_FALSE(written);
+    EXPECT_TRUE(error.startsWith(u"bmp2png left no picture: "_s)) << error.toStdString();
+    EXPECT_EQ(entries(folder), QStringList{u"pump_HTM.png"_s});
     EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "older picture");
 }

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -43,14 +45,37 @@ qint64 pidIn(const QString &file)
 
 } // namespace
 
-TEST(ProgramRunner, SuccessIsANormalExitWithCodeZero)
+TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
 {
     TempFolder temp;
     const QString script = temp.write(u"exits.sh"_s, "#!/bin/sh\nexit \"$1\"\n");
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000));
+    const QString killed = temp.write(u"killed.sh"_s, "#!/bin/sh\nkill -9 $$\n");
+    QFile::setPermissions(killed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString notExecutable = temp.write(u"plain.sh"_s, "#!/bin/sh\nexit 0\n");
+
+    QString failure = u"untouched"_s;
+    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000, &failure));
+    EXPECT_EQ(failure, u"untouched"_s);
+
+    const struct
+    {
+        QString program;
+        QStringList arguments;
+        QString failure; // its start
+    } cases[] = {
+        {script, {u"3"_s}, u"ended with exit code 3"_s},
+        {killed, {}, u"ended abnormally"_s},
+        {temp.path(u"missing"_s), {}, u"could not be started: "_s},
+        {notExecutable, {}, u"could not be started: "_s},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program.toStdString());
+        failure.clear();
+        EXPECT_FALSE(runProgramAndWait(c.program, c.arguments, 5000, &failure));
+        EXPECT_TRUE(failure.startsWith(c.failure)) << failure.toStdString();
+    }
     EXPECT_FALSE(runProgramAndWait(script, {u"3"_s}, 5000));
-    EXPECT_FALSE(runProgramAndWait(temp.path(u"missing"_s), {}, 5000));
 }
 
 TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
@@ -68,7 +93,9 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
 
     QElapsedTimer timer;
     timer.start();
-    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000));
+    QString failure;
+    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000, &failure));
+    EXPECT_EQ(failure, u"did not finish within 3000 ms"_s);
     EXPECT_LT(timer.elapsed(), 10000);
 
     const qint64 child = pidIn(childFile);
@@ -77,4 +104,25 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
     ASSERT_GT(own, 0);
     EXPECT_TRUE(ends(own));
     EXPECT_TRUE(ends(child));
+}
+
+TEST(ProgramRunner, ProgramRunsInASessionOfItsOwnWithoutATerminal)
+{
+    // Outside a session of its own, a program that writes to the terminal from which the
+    // tool was started is stopped there under "stty tostop" until its bound kills it.
+    TempFolder temp;
+    const QString script =
+        temp.write(u"session.sh"_s, "#!/bin/sh\n"
+                                    "echo $$ > \"$1\"\n"
+                                    "cut -d ' ' -f 6,7 /proc/$$/stat > \"$2\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString pidFile = temp.path(u"pid"_s);
+    const QString sessionFile = temp.path(u"session"_s);
+    ASSERT_TRUE(runProgramAndWait(script, {pidFile, sessionFile}, 5000));
+
+    const QList<QByteArray> fields = TempFolder::read(sessionFile).trimmed().split(' ');
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0].toLongLong(), pidIn(pidFile)); // it leads its own session
+    EXPECT_NE(fields[0].toLongLong(), qint64(::getsid(0)));
+    EXPECT_EQ(fields[1], "0"); // and has no controlling terminal
 }

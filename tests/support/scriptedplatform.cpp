@@ -69,10 +69,10 @@ bool ScriptedPlatform::openInViewer(const QString &path)
 }
 
 bool ScriptedPlatform::runProgram(const QString &program, const QStringList &arguments,
-                                  int timeoutMs)
+                                  int timeoutMs, QString *failure)
 {
     programsRun.push_back(QStringList{program} + arguments);
-    const bool finished = runProgramAndWait(program, arguments, timeoutMs);
+    const bool finished = runProgramAndWait(program, arguments, timeoutMs, failure);
     if (afterProgram)
         afterProgram(programsRun.back());
     return finished;

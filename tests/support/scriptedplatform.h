@@ -61,7 +61,8 @@ public:
     bool runFileDialog(FileDialogKind kind, FileDialogSettings &dial) override;
     int execDialog(QDialog &dialog) override;
     bool openInViewer(const QString &path) override;
-    bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
+    bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
+                    QString *failure) override;
     void showWriteFailure(const QString &file, const QString &reason) override;
     void showReadFailure(const QString &file, const QString &reason) override;
 };
