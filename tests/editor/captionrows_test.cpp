@@ -38,6 +38,7 @@ TEST_F(CaptionRowsTest, RowToggleFlashesThenMergesAndSplitsKeepingTheHiddenCapti
     EXPECT_EQ(platform.sleeps, (std::vector<int>{500, 200}));
     EXPECT_EQ(upper->borderStyle(), 0);
     EXPECT_TRUE(document.isMerged(Touche::Row::Upper));
+    EXPECT_TRUE(w.captionField(0)->isVisible());
     EXPECT_EQ(w.captionField(0)->width(), twipsToPixels(8900));
     for (int slot = 1; slot < 5; ++slot)
         EXPECT_TRUE(w.captionField(slot)->isHidden()) << slot;
