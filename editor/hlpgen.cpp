@@ -3,6 +3,7 @@
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/aboutpanel.h"
+#include "editor/altchords.h"
 #include "editor/altshortcuts.h"
 #include "editor/artwork.h"
 #include "editor/bodyedit.h"
@@ -306,6 +307,7 @@ void HlpGen::closeEvent(QCloseEvent *event)
 void HlpGen::createShortcuts()
 {
     m_altShortcuts = new AltShortcuts(*this, *m_outputs);
+    AltChords::install(*this);
 }
 
 // SSCommand3: New.

@@ -24,13 +24,30 @@ void SelectOnFocus::Selection_Tout(QWidget *control)
         field->setSelection(selection.start, selection.length);
 }
 
+namespace {
+
+// The reasons of a focus that leaves the field its window's focus field, and of the focus
+// that then comes back to it.
+bool lentOut(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 bool SelectOnFocus::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const bool comesBack = m_focusLentOut && lentOut(reason);
+        m_focusLentOut = false;
+        if (comesBack)
+            break;
         Selection_Tout(qobject_cast<QWidget *>(watched));
-        m_focusedByClick = static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason;
+        m_focusedByClick = reason == Qt::MouseFocusReason;
         break;
+    }
     case QEvent::MouseButtonRelease:
         // The press that gave the focus has moved the cursor and dropped the selection; a
         // selection dragged by that press is the user's own and stays.
@@ -43,6 +60,7 @@ bool SelectOnFocus::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::FocusOut:
         m_focusedByClick = false;
+        m_focusLentOut = lentOut(static_cast<QFocusEvent *>(event)->reason());
         break;
     default:
         break;

@@ -6,7 +6,9 @@ class QLineEdit;
 class QWidget;
 
 // Select-on-focus of the title, caption and information fields: a field that gets the
-// focus loses its leading and trailing blanks and has its whole text selected.
+// focus loses its leading and trailing blanks and has its whole text selected. A field that
+// only has the focus back, after a popup, a dialog or another window was active, did not
+// get it: its text, cursor and selection stay as they were.
 class SelectOnFocus : public QObject
 {
     Q_OBJECT
@@ -30,4 +32,8 @@ private:
     // Set by a focus that came with a mouse press: that press then puts the cursor where it
     // landed, and its release selects the whole text again.
     bool m_focusedByClick = false;
+    // Set when the field lost the focus only because its window did (a dialog or another
+    // window became active) or a popup opened: it stays its window's focus field, and the
+    // focus that comes back is not a new one.
+    bool m_focusLentOut = false;
 };

@@ -10,6 +10,17 @@ namespace {
 
 constexpr int BelowMainTopTwips = 1500;
 
+QRectF toTwips(const QRect &pixels)
+{
+    return QRectF(pixels.x() * TwipsPerPixel, pixels.y() * TwipsPerPixel,
+                  pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel);
+}
+
+void moveTo(QWidget &dialog, const QPointF &cornerTwips)
+{
+    dialog.move(qRound(twipsToPixelsF(cornerTwips.x())), qRound(twipsToPixelsF(cornerTwips.y())));
+}
+
 } // namespace
 
 void setOuterSize(QWidget &dialog, int outerWidthTwips, int outerHeightTwips)
@@ -26,12 +37,21 @@ QPointF position(const QRectF &mainWindowTwips, int dialogWidthTwips)
 
 void placeOver(QWidget &dialog, const QWidget &mainWindow, int dialogWidthTwips)
 {
-    const QRect frame = mainWindow.frameGeometry();
-    const QPointF corner =
-        position(QRectF(frame.x() * TwipsPerPixel, frame.y() * TwipsPerPixel,
-                        frame.width() * TwipsPerPixel, frame.height() * TwipsPerPixel),
-                 dialogWidthTwips);
-    dialog.move(qRound(twipsToPixelsF(corner.x())), qRound(twipsToPixelsF(corner.y())));
+    moveTo(dialog, position(toTwips(mainWindow.frameGeometry()), dialogWidthTwips));
+}
+
+QPointF centredPosition(const QRectF &mainWindowTwips, const QSizeF &dialogTwips)
+{
+    return QPointF(mainWindowTwips.left() + (mainWindowTwips.width() - dialogTwips.width()) / 2.0,
+                   mainWindowTwips.top() + (mainWindowTwips.height() - dialogTwips.height()) / 2.0);
+}
+
+void centreOver(QWidget &dialog, const QWidget &mainWindow)
+{
+    const QWidget &main = *mainWindow.window();
+    const QRect frame = main.frameGeometry();
+    const QSize outer = dialog.size() + (frame.size() - main.size());
+    moveTo(dialog, centredPosition(toTwips(frame), toTwips(QRect(QPoint(), outer)).size()));
 }
 
 } // namespace DialogPlacement

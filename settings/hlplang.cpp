@@ -1,6 +1,7 @@
 #include "settings/hlplang.h"
 
 #include "document/commun.h"
+#include "platform/dialogplacement.h"
 #include "platform/platform.h"
 #include "platform/twips.h"
 #include "platform/windowcaption.h"
@@ -125,6 +126,8 @@ std::optional<QString> chooseLanguage(Platform &platform, QWidget *parent, const
 {
     Hlplang dialog(availableLanguageCodes(platform.programFolder()), commun.CodeLangue,
                    commun.phrase(PhraseIndex::ChooserCaption), parent);
+    if (parent)
+        DialogPlacement::centreOver(dialog, *parent);
     if (platform.execDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.chosenCode();

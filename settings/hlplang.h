@@ -34,8 +34,9 @@ private:
     QAbstractButton *m_ok;
 };
 
-// Shows the chooser modally through platform.execDialog, listing the codes of the phrase
-// files in the program folder, preset with commun.CodeLangue and captioned with phrase 0.
+// Shows the chooser modally through platform.execDialog, centred on parent's window (left
+// where the system puts it when parent is null), listing the codes of the phrase files in
+// the program folder, preset with commun.CodeLangue and captioned with phrase 0.
 // Returns the code when the user confirmed with OK, std::nullopt when the dialog was
 // closed otherwise (close box, Escape).
 std::optional<QString> chooseLanguage(Platform &platform, QWidget *parent, const Commun &commun);

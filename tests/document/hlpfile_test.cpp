@@ -258,6 +258,13 @@ TEST_F(HelpFile, CaptionLinesAsRead)
         {"one | is the separator", "x#y|z", true, {"x#y", "old", "old", "old", "old"}},
         {"five | are the separator", "a#|b||||", false, {"a#", "b", "", "", ""}},
         {"three | and one # use #", "a|b|c|#", true, {"a|b|c|", "old", "old", "old", "old"}},
+        {"six | use #", "a|b|c|d|e|f|#g#", false, {"a|b|c|d|e|f|", "g", "old", "old", "old"}},
+        {"seven | use #", "1|2|3|4|5|6|7|#", true, {"1|2|3|4|5|6|7|", "old", "old", "old", "old"}},
+        {"one | with a currency sign uses the currency sign",
+         "x|y\xA4"
+         "z",
+         true,
+         {"x|y", "old", "old", "old", "old"}},
         {"two | and no # use # and make a five row",
          "a|b|c",
          false,

@@ -6,7 +6,9 @@
 #include "editor/picturesurface.h"
 #include "outputsfixture.h"
 #include "platform/textfile.h"
+#include "settings/hlplang.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -213,6 +215,66 @@ TEST_F(AltShortcutsTest, ShortcutsActWhateverControlHasTheFocus)
     QFile::remove(help);
     press(Qt::Key_S);
     EXPECT_TRUE(Fic_Existe(help));
+}
+
+// An Alt chord that is no command types nothing, whatever field has the focus, the language
+// chooser's box included; a character typed with AltGr (the group switch, or Ctrl+Alt on
+// some systems) still types.
+TEST_F(AltShortcutsTest, AltChordThatIsNoCommandTypesNothingWhileAltGrTypes)
+{
+    HlpGen &w = startActive(writeListing(QStringLiteral("prime.kvp")));
+    const struct
+    {
+        Qt::Key key;
+        const char16_t *text;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {
+        {Qt::Key_X, u"x", Qt::AltModifier},
+        {Qt::Key_X, u"X", Qt::AltModifier | Qt::ShiftModifier},
+        {Qt::Key_1, u"1", Qt::AltModifier},
+        {Qt::Key_Space, u" ", Qt::AltModifier},
+        {Qt::Key_E, u"\u20AC", Qt::GroupSwitchModifier},
+        {Qt::Key_Q, u"@", Qt::GroupSwitchModifier},
+        {Qt::Key_E, u"\u20AC", Qt::ControlModifier | Qt::AltModifier},
+        {Qt::Key_A, u"a", Qt::NoModifier},
+    };
+    const QString typed = QStringLiteral("\u20AC@\u20ACa");
+    const auto typeKeys = [&](QWidget *target) {
+        for (const auto &k : keys)
+            QTest::sendKeyEvent(QTest::Click, target, k.key, QString::fromUtf16(k.text),
+                                k.modifiers);
+    };
+
+    for (QLineEdit *field : {w.titleField(), w.captionField(3)}) {
+        field->setFocus();
+        field->clear();
+        typeKeys(field);
+        EXPECT_EQ(field->text(), typed) << field->objectName().toStdString();
+    }
+    w.bodyField()->setFocus();
+    typeKeys(w.bodyField());
+    EXPECT_EQ(document.body(), typed);
+
+    QString chooserText;
+    platform.dialogHandlers.push_back([&](QDialog &dialog) {
+        dialog.show();
+        QLineEdit *box = static_cast<Hlplang &>(dialog).combo()->lineEdit();
+        box->setFocus();
+        box->clear();
+        typeKeys(box);
+        chooserText = box->text();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(w.languageButton(), Qt::LeftButton);
+    EXPECT_EQ(chooserText, typed);
+    EXPECT_EQ(outputsWritten(), QStringList{QStringLiteral("prime.kvp")});
+
+    press(Qt::Key_I);
+    QLineEdit *programmer = w.infoPanel()->field(1);
+    ASSERT_EQ(QApplication::focusWidget(), programmer);
+    programmer->clear();
+    typeKeys(programmer);
+    EXPECT_EQ(programmer->text(), typed);
 }
 
 TEST_F(AltShortcutsTest, CaptionWithAnAmpersandTakesNoShortcutFromTheWindow)

@@ -1,3 +1,4 @@
+#include "cards/cardstyledialog.h"
 #include "editor/bodyedit.h"
 #include "editor/mainlayout.h"
 #include "editor/picturebutton.h"
@@ -5,7 +6,9 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -21,6 +24,13 @@ protected:
         w.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
         return w;
+    }
+
+    // Waits until window is the active window. (A dialog counts as active as soon as its
+    // main window is, so qWaitForWindowActive does not wait for it.)
+    static bool activated(QWidget &window)
+    {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
     }
 };
 
@@ -38,6 +48,7 @@ TEST_F(CaptionRowsTest, RowToggleFlashesThenMergesAndSplitsKeepingTheHiddenCapti
     EXPECT_EQ(platform.sleeps, (std::vector<int>{500, 200}));
     EXPECT_EQ(upper->borderStyle(), 0);
     EXPECT_TRUE(document.isMerged(Touche::Row::Upper));
+    EXPECT_TRUE(w.captionField(0)->isVisible());
     EXPECT_EQ(w.captionField(0)->width(), twipsToPixels(8900));
     for (int slot = 1; slot < 5; ++slot)
         EXPECT_TRUE(w.captionField(slot)->isHidden()) << slot;
@@ -111,6 +122,57 @@ TEST_F(CaptionRowsTest, FieldFocusedByAClickKeepsItsWholeTextSelected)
         QTest::mouseClick(field, Qt::LeftButton, {}, inside);
         EXPECT_FALSE(field->hasSelectedText());
     }
+}
+
+// A field that has the focus back after a dialog or after another window was active did
+// not get the focus: its cursor and selection stay, and typing goes on where it was.
+TEST_F(CaptionRowsTest, TypingGoesOnAfterADialogOrAnotherWindow)
+{
+    HlpGen &w = start(writeLines(QStringLiteral("prime.hlp"), {QStringLiteral("Prime")}));
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    QLineEdit *title = w.titleField();
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(4, title->height() / 2));
+    ASSERT_EQ(title->selectedText(), QStringLiteral("Prime"));
+    QTest::keyClick(title, Qt::Key_End);
+    QTest::keyClicks(title, QStringLiteral("XY"));
+
+    // Alt+B: the card style dialog, shown and confirmed with its OK button.
+    bool dialogWasActive = false;
+    platform.dialogHandlers.push_back([&](QDialog &dialog) {
+        dialog.show();
+        dialogWasActive = activated(dialog);
+        QTest::mouseClick(static_cast<CardStyleDialog &>(dialog).okButton(), Qt::LeftButton);
+        return dialog.result();
+    });
+    QTest::keyClick(title, Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(dialogWasActive);
+    ASSERT_TRUE(QFileInfo::exists(program.path(QStringLiteral("prime.BMP"))));
+    w.activateWindow();
+    ASSERT_TRUE(activated(w));
+    ASSERT_EQ(QApplication::focusWidget(), title);
+    QTest::keyClicks(title, QStringLiteral("Z"));
+    EXPECT_EQ(title->text(), QStringLiteral("PrimeXYZ"));
+
+    // Another window becomes active, then this one again.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(activated(other));
+    w.activateWindow();
+    ASSERT_TRUE(activated(w));
+    ASSERT_EQ(QApplication::focusWidget(), title);
+    QTest::keyClicks(title, QStringLiteral("!"));
+    EXPECT_EQ(title->text(), QStringLiteral("PrimeXYZ!"));
+
+    // Tab into a caption and back: moving into a field still selects it whole.
+    QTest::keyClick(title, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    ASSERT_NE(next, title);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), title);
+    EXPECT_EQ(title->selectedText(), QStringLiteral("PrimeXYZ!"));
 }
 
 TEST_F(CaptionRowsTest, CaptionsSetByTheDocumentShowTheirStart)

@@ -210,16 +210,28 @@ TEST_F(WindowTest, FieldsShowTheDocumentAndEditsReachIt)
 TEST_F(WindowTest, RowModeSetsTheFirstBoxWidthAndHidesTheOtherFour)
 {
     HlpGen &w = start();
-    document.setCaption(3, QStringLiteral("kept"));
-    document.setRowMerged(Touche::Row::Upper, true);
-    EXPECT_EQ(w.captionField(0)->width(), twipsToPixels(8900));
-    for (int slot = 1; slot < 5; ++slot)
-        EXPECT_TRUE(w.captionField(slot)->isHidden());
-    EXPECT_FALSE(w.captionField(6)->isHidden());
-    document.setRowMerged(Touche::Row::Upper, false);
-    EXPECT_EQ(w.captionField(0)->width(), w.captionField(1)->width());
-    EXPECT_FALSE(w.captionField(3)->isHidden());
-    EXPECT_EQ(w.captionField(3)->text(), QStringLiteral("kept"));
+    const struct
+    {
+        Touche::Row row;
+        int first;
+        int otherRowSlot;
+    } rows[] = {{Touche::Row::Upper, 0, 6}, {Touche::Row::Lower, 5, 1}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << "row of slot " << r.first);
+        document.setCaption(r.first + 3, QStringLiteral("kept"));
+        document.setRowMerged(r.row, true);
+        // The merged caption stays shown in the row's first slot, across the whole row.
+        EXPECT_FALSE(w.captionField(r.first)->isHidden());
+        EXPECT_EQ(w.captionField(r.first)->width(), twipsToPixels(8900));
+        for (int slot = r.first + 1; slot < r.first + 5; ++slot)
+            EXPECT_TRUE(w.captionField(slot)->isHidden()) << slot;
+        EXPECT_FALSE(w.captionField(r.otherRowSlot)->isHidden());
+        document.setRowMerged(r.row, false);
+        EXPECT_EQ(w.captionField(r.first)->width(), w.captionField(r.first + 1)->width());
+        EXPECT_FALSE(w.captionField(r.first)->isHidden());
+        EXPECT_FALSE(w.captionField(r.first + 3)->isHidden());
+        EXPECT_EQ(w.captionField(r.first + 3)->text(), QStringLiteral("kept"));
+    }
 }
 
 TEST_F(WindowTest, AboutPanelTakesThePlaceOfTheEditingFrameAndGivesItBack)

@@ -35,6 +35,9 @@ TEST(InsertTools, SplitPutsTheBlockOnALineOfItsOwn)
         {u"ab\r\n", 4, u"ab\r\n", u"", 4},          // at the end, after a line end
         {u"ab\r\ncd", 3, u"ab\r\n", u"cd", 4},      // between CR and LF: behind the LF
         {u"ab\rcd", 3, u"ab\r\r\n", u"cd", 3},      // a lone CR is an ordinary character
+        {u"ab\ncd", 2, u"ab\r\n", u"\ncd", 2},      // in front of a lone LF: it follows the block
+        {u"ab\ncd", 3, u"ab\n\r\n", u"cd", 3},      // behind a lone LF: it ends no line
+        {u"ab\r\n\ncd", 4, u"ab\r\n", u"\ncd", 4},  // a lone LF after a line end follows too
         {u"ab\r\ncd", 99, u"ab\r\ncd\r\n", u"", 6}, // beyond the end
         {u"ab\r\ncd", -3, u"", u"ab\r\ncd", 0},     // before the start
     };
@@ -126,8 +129,8 @@ TEST(InsertTools, SpacedTitleLengths)
         bool spaced;
     };
     const Case cases[] = {
-        {0, 24, 24, false},  {4, 28, 20, true},  {24, 48, 0, true},
-        {25, 37, 12, false}, {49, 49, 0, false}, {60, 60, 0, false},
+        {0, 24, 24, false},  {4, 28, 20, true},  {24, 48, 0, true},  {25, 37, 12, false},
+        {26, 37, 11, false}, {49, 49, 0, false}, {60, 60, 0, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "title of " << c.titleLength);

@@ -75,6 +75,22 @@ TEST_F(InsertToolsUiTest, InsertGoesInAtTheFieldCursorCountingLineEndsAsTwo)
     }
 }
 
+// A lone LF is an ordinary character of its line, shown by a stand-in: the cursor in front
+// of it splits the line there, and the LF starts the text after the block.
+TEST_F(InsertToolsUiTest, InsertInFrontOfALoneLfLeavesItAfterTheBlock)
+{
+    HlpGen &w = start();
+    w.show();
+    document.setBody(QStringLiteral("ab\ncd"));
+    settle(w);
+    selectInField(w, 2, 2);
+    click(w, 0);
+    EXPECT_EQ(document.body(), QStringLiteral("ab\r\n") + Equals + QStringLiteral("\ncd"));
+    EXPECT_EQ(document.bodyCursor(), 53);
+    settle(w);
+    EXPECT_EQ(w.bodyField()->bodyText(), document.body());
+}
+
 TEST_F(InsertToolsUiTest, TitleToolsUseTheTitleField)
 {
     HlpGen &w = start();

@@ -96,3 +96,27 @@ TEST_F(LanguageCommandTest, CodeWithoutAPhraseFileIsKeptAndLeavesTheCaptions)
         EXPECT_EQ(commun.Phrases.size(), 22);
     }
 }
+
+// Centred on the main window by outer sizes, frames included: with the frames that the
+// window system draws, and without any, as on a display with no window manager (the run
+// editor_window_tests_frameless).
+TEST_F(LanguageCommandTest, ChooserIsCentredOnTheMainWindow)
+{
+    HlpGen &w = start();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    QRect shown;
+    platform.dialogHandlers.push_back([&](QDialog &dialog) {
+        dialog.show();
+        if (QTest::qWaitForWindowExposed(&dialog))
+            shown = dialog.frameGeometry();
+        dialog.close();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(w.languageButton(), Qt::LeftButton);
+    ASSERT_FALSE(shown.isEmpty());
+    const QRect main = w.frameGeometry();
+    // Halves are placed on the nearest pixel.
+    EXPECT_NEAR(shown.x() + shown.width() / 2.0, main.x() + main.width() / 2.0, 0.5);
+    EXPECT_NEAR(shown.y() + shown.height() / 2.0, main.y() + main.height() / 2.0, 0.5);
+}
