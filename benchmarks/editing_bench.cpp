@@ -35,7 +35,9 @@ public:
     int execDialog(QDialog &) override { return 0; }
     bool openInViewer(const QString &) override { return false; }
     bool runProgram(const QString &, const QStringList &, int) override { return false; }
-    void showWriteFailure(const QString &, const QString &) override {}
+
+protected:
+    void presentWriteFailure(const QString &, const QString &) override {}
 };
 
 // Runs prepare then, timed, command; prints the median and the slowest time.

@@ -33,7 +33,9 @@ class AnsweringPlatform : public BenchPlatform
 {
 public:
     int execDialog(QDialog &) override { return 1; }
-    void showWriteFailure(const QString &file, const QString &reason) override
+
+protected:
+    void presentWriteFailure(const QString &file, const QString &reason) override
     {
         std::printf("write failed: %s: %s\n", qPrintable(file), qPrintable(reason));
     }

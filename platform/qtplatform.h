@@ -26,7 +26,9 @@ public:
     int execDialog(QDialog &dialog) override;
     bool openInViewer(const QString &path) override;
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
-    void showWriteFailure(const QString &file, const QString &reason) override;
+
+protected:
+    void presentWriteFailure(const QString &file, const QString &reason) override;
 
 private:
     QWidget *m_parent = nullptr;

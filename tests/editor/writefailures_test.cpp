@@ -71,6 +71,19 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
              platform.dialogHandlers.push_back(imageMode(1));
              press(Qt::Key_H);
          }},
+        // The message names the file that was kept under its name on disk.
+        {"Alt+H over a page named in small letters", "prime.htm", "previous page",
+         AbovePageWorkFiles,
+         [this](HlpGen &) {
+             document.setBody(largeBody());
+             platform.dialogHandlers.push_back(imageMode(1));
+             press(Qt::Key_H);
+         }},
+        {"Alt+B over a strip named in small letters", "prime.bmp", "previous strip", 0,
+         [this](HlpGen &) {
+             platform.dialogHandlers.push_back(cardStyle(1));
+             press(Qt::Key_B);
+         }},
         {"Alt+H, picture beside, the page", "prime.HTM", "previous page", AbovePageWorkFiles,
          [this](HlpGen &) {
              document.setBody(largeBody());
