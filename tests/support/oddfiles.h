@@ -93,3 +93,29 @@ inline bool returnsAtOnce(const QString &pipePath, const std::function<void()> &
     reader.join();
     return atOnce;
 }
+
+// Runs act on this thread (one that drives windows) and returns whether it came back within
+// five seconds. Past them, an act still waiting on the named pipe at pipePath, to read or to
+// write, is let go: the pipe is opened at both ends and closed again until the act ends, so
+// that the test fails instead of hanging.
+inline bool endsAtOnce(const QString &pipePath, const std::function<void()> &act)
+{
+    std::promise<void> done;
+    std::future<void> finished = done.get_future();
+    const QByteArray name = QFile::encodeName(pipePath);
+    std::thread watchdog([&] {
+        if (finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
+            return;
+        while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+            const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    const auto start = std::chrono::steady_clock::now();
+    act();
+    const bool atOnce = std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+    done.set_value();
+    watchdog.join();
+    return atOnce;
+}
