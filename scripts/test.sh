@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/install-deps.sh xvfb # a display of their own for the tests that close the real window
 rm -rf build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DHLP_WARNINGS_AS_ERRORS=ON
 cmake --build build --parallel "$(nproc)"
