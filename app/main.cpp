@@ -1,7 +1,6 @@
 // The tool's entry point: the main window, started on the file named on the command line.
 #include "document/commun.h"
 #include "document/documentaide.h"
-#include "editor/commandline.h"
 #include "editor/hlpgen.h"
 #include "platform/fonts.h"
 #include "platform/qtplatform.h"
@@ -17,7 +16,6 @@ int main(int argc, char *argv[])
 
     // The words after the program's name are the user's file, never options for Qt: Qt is
     // given the program's name alone (its environment variables still apply).
-    const QString argument = commandLineArgument(argc, argv);
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication app(qtArgc, qtArgv);
@@ -29,7 +27,7 @@ int main(int argc, char *argv[])
     HlpGen window(commun, document, platform);
     platform.setParentWindow(&window);
 
-    window.startUp(argument);
+    window.startUp(argc, argv);
     window.show();
     return app.exec();
 }

@@ -35,6 +35,7 @@ public:
     int execDialog(QDialog &) override { return 0; }
     bool openInViewer(const QString &) override { return false; }
     bool runProgram(const QString &, const QStringList &, int) override { return false; }
+    void showReadFailure(const QString &, const QString &) override {}
 
 protected:
     void presentWriteFailure(const QString &, const QString &) override {}

@@ -33,6 +33,10 @@ class AnsweringPlatform : public BenchPlatform
 {
 public:
     int execDialog(QDialog &) override { return 1; }
+    void showReadFailure(const QString &file, const QString &reason) override
+    {
+        std::printf("read failed: %s: %s\n", qPrintable(file), qPrintable(reason));
+    }
 
 protected:
     void presentWriteFailure(const QString &file, const QString &reason) override

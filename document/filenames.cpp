@@ -6,6 +6,7 @@
 #include "platform/pathcase.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -49,6 +50,14 @@ bool Fic_Existe(const QString &path)
         return false;
     QFile file(resolved);
     return file.open(QIODevice::ReadOnly);
+}
+
+bool fileIsPresent(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo info(PathCase::resolve(path));
+    return info.exists() && !info.isDir();
 }
 
 QString Rep_Fic(const QString &path)

@@ -13,6 +13,12 @@
 // fails otherwise.
 bool Fic_Existe(const QString &path);
 
+// True when something other than a folder stands at path (links followed), whether or not
+// a reader may take it: a regular file, a named pipe, a device or a socket, readable or
+// not. False for an empty path, a missing file, a dangling link and a folder. Nothing is
+// opened.
+bool fileIsPresent(const QString &path);
+
 // The folder part of a path, up to and including its last "/"; empty when the path has no
 // "/" or is empty or made only of blanks. The path is not trimmed.
 QString Rep_Fic(const QString &path);

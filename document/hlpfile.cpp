@@ -99,8 +99,9 @@ HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
     commun.A_Recadrer = false;
 
     TextFileReader reader;
-    if (!reader.open(commun.Fichier))
-        return {false, false};
+    QString error;
+    if (!reader.open(commun.Fichier, &error))
+        return {false, false, error};
 
     // The body is built here and set once at the end; checking the whole body then finds
     // what checking it after each line would have found, as the body only grows.
@@ -135,7 +136,7 @@ HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
             commun.A_Recadrer = true;
         Test_Cadrage(body, commun);
     }
-    return {true, commun.A_Recadrer};
+    return {true, commun.A_Recadrer, QString()};
 }
 
 qsizetype Compte_Car(QStringView text, QStringView sought)

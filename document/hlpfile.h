@@ -23,6 +23,7 @@ struct HlpReadResult
 {
     bool ok;          // the file was opened and read to its end
     bool showRecadre; // the reflow button is to be shown (commun.A_Recadrer is set)
+    QString error;    // why the file could not be read, when ok is false
 };
 
 // Reads the help file at commun.Fichier into the document, which the caller has cleared.
@@ -30,7 +31,7 @@ struct HlpReadResult
 // body are then set from the file. Without Cadrage_Auto, a body line of 50 or more
 // characters, or a finding of the body check (Test_Cadrage) on the body read, sets
 // A_Recadrer. A file that cannot be opened leaves the document as the caller left it with
-// an empty body, and gives ok false.
+// an empty body, and gives ok false with the reason.
 HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun);
 
 // How many times sought occurs in text, case sensitive, overlapping finds included; 0 for

@@ -26,10 +26,10 @@ QString mnemonicKeyName(QStringView line)
 
 } // namespace
 
-bool Cherche_Com1(DocumentAide &doc, const Commun &commun)
+bool Cherche_Com1(DocumentAide &doc, const Commun &commun, QString *error)
 {
     TextFileReader reader;
-    if (!reader.open(commun.Fichier))
+    if (!reader.open(commun.Fichier, error))
         return false;
     std::optional<QString> pending;
     while (!reader.atEnd()) {
@@ -46,10 +46,10 @@ bool Cherche_Com1(DocumentAide &doc, const Commun &commun)
     return true;
 }
 
-bool Cherche_Com2(DocumentAide &doc, const Commun &commun)
+bool Cherche_Com2(DocumentAide &doc, const Commun &commun, QString *error)
 {
     TextFileReader reader;
-    if (!reader.open(commun.Fichier))
+    if (!reader.open(commun.Fichier, error))
         return false;
     std::optional<QString> pending;
     while (!reader.atEnd()) {

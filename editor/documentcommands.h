@@ -40,7 +40,8 @@ public:
     // its kind (help file, listing; any other kind, a name of fewer than four characters
     // among them, gives the title alone). Chosen or cancelled, the window caption then
     // becomes phrase 1, " - " and NomBase, and the previews and the HTML button are looked
-    // for again. A file that cannot be read leaves what was filled; nothing is reported.
+    // for again. A file that cannot be read leaves what was filled; when it is there (not
+    // missing) the read failure is told in one message (see StartUp::readDocument).
     void open();
 
     // Change of the title, typed or made by a command.

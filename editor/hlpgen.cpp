@@ -244,6 +244,11 @@ void HlpGen::startUp(const QString &argument)
     m_startUp->run(argument);
 }
 
+void HlpGen::startUp(int argc, const char *const argv[])
+{
+    m_startUp->run(argc, argv);
+}
+
 void HlpGen::setCaption(const QString &text)
 {
     WindowCaption::set(*this, text);

@@ -50,6 +50,11 @@ public:
     // The load event: places the window, reads the settings and the phrases and the
     // document named by the command-line argument. Run once, before the window shows.
     void startUp(const QString &argument);
+    // The same on the command line as main receives it (argv[0] is the program): its words
+    // are the argument (see commandLineArgument); words whose bytes name no file that the
+    // tool could open and write back under the same name are refused with a message, and
+    // the tool starts without a file.
+    void startUp(int argc, const char *const argv[]);
 
     // Sets the window's caption to text exactly as it stands: a "[*]" in it (a file name
     // or a phrase may hold one) is shown, not taken as the window-modified mark, and an
@@ -69,7 +74,8 @@ public:
     void Charge_Langue();
 
     // Reads the document at Fichier by its kind (Ext): a listing's captions or a help
-    // file; any other kind reads nothing. A file that cannot be read keeps what was filled.
+    // file; any other kind reads nothing. A file that cannot be read keeps what was filled,
+    // and is told when it is there.
     void readDocument();
 
     Previews &previews() const { return *m_previews; }

@@ -9,6 +9,7 @@
 #include "editor/mainlayout.h"
 #include "editor/picturebutton.h"
 #include "html/entitytable.h"
+#include "platform/pathcase.h"
 #include "platform/platform.h"
 #include "settings/phraseindex.h"
 #include "settings/settingsfile.h"
@@ -35,8 +36,11 @@ void StartUp::run(const QString &argument)
     document.clearFields();
     document.setTitle(titleFromBaseName(commun.NomBase));
     if (commun.Ext != QLatin1String("HLP")) {
+        // A help file there that cannot be read takes the place all the same: its read then
+        // fails and is told, where reading the other file would hide it from the user until
+        // Alt+S replaced it.
         const QString sameName = commun.Repertoire + commun.NomBase + QLatin1String(".hlp");
-        if (Fic_Existe(sameName)) {
+        if (fileIsPresent(sameName)) {
             commun.Fichier = sameName;
             commun.Ext = QStringLiteral("HLP");
         }
@@ -46,19 +50,38 @@ void StartUp::run(const QString &argument)
                         commun.NomBase);
 }
 
+void StartUp::run(int argc, const char *const argv[])
+{
+    const QString unusable = unusableCommandLine(argc, argv);
+    if (unusable.isEmpty()) {
+        run(commandLineArgument(argc, argv));
+        return;
+    }
+    run(QString());
+    m_window.platform().showReadFailure(unusable, QString::fromUtf16(UnusableNameReason));
+}
+
 void StartUp::readDocument()
 {
     Commun &commun = m_window.commun();
     DocumentAide &document = m_window.document();
+    bool read = true;
+    QString error;
     if (commun.Ext == QLatin1String("RPN") || commun.Ext == QLatin1String("KVP")) {
-        Cherche_Com1(document, commun);
+        read = Cherche_Com1(document, commun, &error);
     } else if (commun.Ext == QLatin1String("LST")) {
-        Cherche_Com2(document, commun);
+        read = Cherche_Com2(document, commun, &error);
     } else if (commun.Ext == QLatin1String("HLP")) {
         m_window.recadreButton()->hide();
-        const HlpReadResult read = Cherche_Com3(document, commun);
-        m_window.recadreButton()->setVisible(read.showRecadre);
+        const HlpReadResult result = Cherche_Com3(document, commun);
+        m_window.recadreButton()->setVisible(result.showRecadre);
+        read = result.ok;
+        error = result.error;
     }
+    // A missing file starts a new document in silence. One that is there but cannot be read
+    // is told: the document does not show it, and the next save would replace it.
+    if (!read && fileIsPresent(commun.Fichier))
+        m_window.platform().showReadFailure(PathCase::resolve(commun.Fichier), error);
 }
 
 void StartUp::shutdown()

@@ -79,6 +79,9 @@ public:
     virtual bool runProgram(const QString &program, const QStringList &arguments,
                             int timeoutMs) = 0;
 
+    // Tells the user, in one message, which file could not be read and why.
+    virtual void showReadFailure(const QString &file, const QString &reason) = 0;
+
     // Tells the user, in one message, which file could not be written and why. The file is
     // named as it stands on disk: an existing file whose name differs in letter case, the
     // file that was kept, under its own name.

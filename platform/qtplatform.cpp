@@ -205,3 +205,10 @@ void QtPlatform::presentWriteFailure(const QString &file, const QString &reason)
                          QStringLiteral("The file %1 could not be written: %2.")
                              .arg(QDir::toNativeSeparators(file), reason));
 }
+
+void QtPlatform::showReadFailure(const QString &file, const QString &reason)
+{
+    QMessageBox::warning(m_parent, QStringLiteral("HlpGen"),
+                         QStringLiteral("The file %1 could not be read: %2.")
+                             .arg(QDir::toNativeSeparators(file), reason));
+}

@@ -26,6 +26,7 @@ public:
     int execDialog(QDialog &dialog) override;
     bool openInViewer(const QString &path) override;
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
+    void showReadFailure(const QString &file, const QString &reason) override;
 
 protected:
     void presentWriteFailure(const QString &file, const QString &reason) override;

@@ -6,11 +6,15 @@
 
 #include <cstring>
 
-bool TextFileReader::open(const QString &path)
+bool TextFileReader::open(const QString &path, QString *error)
 {
     m_pos = 0;
     m_error.clear();
-    return InputFile::readAll(path, m_data, &m_error);
+    if (InputFile::readAll(path, m_data, &m_error))
+        return true;
+    if (error)
+        *error = m_error;
+    return false;
 }
 
 QString TextFileReader::readLine()

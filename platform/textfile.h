@@ -10,8 +10,9 @@ class TextFileReader
 {
 public:
     // Reads the file at path as InputFile::readAll does. Returns false, with errorString()
-    // set, when it is missing, not a regular file, too large or cannot be read.
-    bool open(const QString &path);
+    // and *error (when given) set, when it is missing, not a regular file, too large or
+    // cannot be read.
+    bool open(const QString &path, QString *error = nullptr);
 
     bool atEnd() const { return m_pos >= m_data.size(); }
     // Bytes not read yet; what the rest of the file decodes to has as many characters.

@@ -1,7 +1,8 @@
 #include "filesizelimit.h"
 #include "tempfolder.h"
+#include "virtualdisplay.h"
 #ifdef HLP_HAVE_XCB
-#include "xdisplay.h"
+#include "xwindows.h"
 #endif
 
 #include <QDeadlineTimer>
@@ -10,13 +11,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 // Words that Qt takes for its own options name the user's file all the same: the tool starts
 // on it, and Qt neither complains about the option's value nor gives up. Qt's complaints
-// name that value; the tool itself prints nothing about the file.
+// name that value; the tool itself prints nothing about the file. That the words become the
+// document is checked in-process (StartUpTakesTheDocumentFromTheWordsOfTheCommandLine).
 TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
 {
     struct Case
@@ -60,6 +69,110 @@ TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
     }
 }
 
+namespace {
+
+const QString Tool = QStringLiteral(HLP_PROGRAM_FOLDER "/hlpgen");
+// The first window the tool shows: its read failure message, or its main window.
+const QStringList FirstWindows = {u"HlpGen"_s, u"Vemtra HLP Generator"_s};
+
+// Runs program with arguments in folder, showing its windows on display, until the end of
+// the scope.
+struct ToolRun
+{
+    ToolRun(const VirtualDisplay &display, const QString &folder, const QString &program,
+            const QStringList &arguments)
+    {
+        process.setWorkingDirectory(folder);
+        process.setProcessEnvironment(display.environment());
+        process.start(program, arguments);
+        process.waitForStarted(10000);
+    }
+    ~ToolRun()
+    {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+    QProcess process;
+};
+
+} // namespace
+
+// A document that is there but cannot be read, here a named pipe, is told in a message ahead
+// of the main window. The tool neither waits on the pipe nor puts a file in its place.
+TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
+{
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    TempFolder folder;
+    const QByteArray pipe = QFile::encodeName(folder.path(u"x.hlp"_s));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+
+    int writer = -1;
+    int openError = 0;
+    QString firstWindow;
+    {
+        ToolRun run(display, folder.folder(), Tool, {QFile::decodeName(pipe)});
+        ASSERT_EQ(run.process.state(), QProcess::Running);
+        firstWindow = display.waitForWindow(FirstWindows);
+        // Opening the writing end without waiting fails while no reader has the pipe open
+        // (and, were the tool waiting in its open, would let it go on).
+        writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        openError = errno;
+        if (writer >= 0)
+            ::close(writer);
+    }
+    EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
+    EXPECT_EQ(writer, -1);
+    EXPECT_EQ(openError, ENXIO);
+    struct stat status;
+    ASSERT_EQ(::lstat(pipe.constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+}
+
+// caf\xE9.hlp is no UTF-8 name: read, it would be taken for caf\uFFFD.hlp, and the outputs
+// would go to a second file of that name. The name is refused with a message ahead of the
+// main window, and no file is made.
+TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
+{
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    TempFolder folder;
+    const QByteArray file = QFile::encodeName(folder.folder()) + "caf\xe9.hlp";
+    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::write(fd, "Cafe\r\n#\r\n#\r\n", 12), 12);
+    ::close(fd);
+
+    QString firstWindow;
+    {
+        // QProcess hands over its arguments as UTF-8: the shell makes the word's bytes.
+        ToolRun run(display, folder.folder(), u"/bin/sh"_s,
+                    {u"-c"_s, u"exec \"$0\" \"$(printf 'caf\\351.hlp')\""_s, Tool});
+        ASSERT_EQ(run.process.state(), QProcess::Running);
+        firstWindow = display.waitForWindow(FirstWindows);
+    }
+    EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
+    // The names as the system has them: Qt would pass over one that is no UTF-8.
+    std::vector<QByteArray> names;
+    if (DIR *dir = ::opendir(QFile::encodeName(folder.folder()).constData())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        }
+        ::closedir(dir);
+    }
+    EXPECT_EQ(names, std::vector<QByteArray>{"caf\xe9.hlp"});
+    char kept[64] = {};
+    const int in = ::open(file.constData(), O_RDONLY);
+    EXPECT_EQ(in >= 0 ? ::read(in, kept, sizeof kept) : -1, 12);
+    EXPECT_EQ(QByteArray(kept), QByteArray("Cafe\r\n#\r\n#\r\n"));
+    if (in >= 0)
+        ::close(in);
+    ::unlink(file.constData()); // a name Qt cannot remove
+}
+
 // Under a file-size limit (a shell's `ulimit -f`), with the signal of a write past it at its
 // default handling, the settings file rewritten at closing passes the limit: the tool is
 // not killed, it tells the failure and ends normally, and the settings file stays.
@@ -68,9 +181,11 @@ TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
 #ifndef HLP_HAVE_XCB
     GTEST_SKIP() << "closing the window needs xcb";
 #else
-    XDisplay display;
-    if (!display.available())
-        GTEST_SKIP() << "closing the window needs an X server (Xvfb)";
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    XWindows windows(display.name());
+    ASSERT_TRUE(windows.available());
     // The tool runs from a program folder of its own, whose settings file it rewrites.
     TempFolder program;
     for (const QString &name : {u"hlpgen"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s})
@@ -80,23 +195,20 @@ TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
 
     QProcess tool;
     tool.setWorkingDirectory(program.folder());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    environment.insert(u"DISPLAY"_s, display.name());
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(display.environment());
     limitFileSizeOfChild(tool, 16); // below the settings file
     tool.start(program.path(u"hlpgen"_s), {});
     ASSERT_TRUE(tool.waitForStarted(10000));
     const qint64 pid = tool.processId();
 
-    const std::vector<xcb_window_t> started = display.waitForWindows(pid, 1, 30000);
+    const std::vector<xcb_window_t> started = windows.waitForWindows(pid, 1, 30000);
     ASSERT_EQ(started.size(), 1u) << tool.readAllStandardError().data();
-    display.close(started[0]);
+    windows.close(started[0]);
     // The failure's message shows while the window closes, or the tool is gone.
     std::vector<xcb_window_t> shown;
     const QDeadlineTimer bound(20000);
     while (!bound.hasExpired() && !tool.waitForFinished(50)) {
-        shown = display.windowsOf(pid);
+        shown = windows.windowsOf(pid);
         if (shown.size() >= 2)
             break;
     }
@@ -105,7 +217,7 @@ TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
     EXPECT_GE(shown.size(), 2u);
     for (const xcb_window_t window : shown) {
         if (window != started[0])
-            display.close(window); // the message's OK
+            windows.close(window); // the message's OK
     }
     const bool ended = tool.state() == QProcess::NotRunning || tool.waitForFinished(20000);
     if (!ended) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-using Reader = bool (*)(DocumentAide &, const Commun &);
+using Reader = bool (*)(DocumentAide &, const Commun &, QString *);
 
 struct Case
 {
@@ -27,7 +27,7 @@ void runCases(Reader reader, std::initializer_list<Case> cases)
             doc.setCaption(slot, QStringLiteral("old"));
         Commun commun;
         commun.Fichier = folder.write(QStringLiteral("prog.txt"), c.listing);
-        EXPECT_TRUE(reader(doc, commun));
+        EXPECT_TRUE(reader(doc, commun, nullptr));
         for (int slot = 0; slot < Touche::SlotCount; ++slot) {
             const auto found = c.captions.find(slot);
             EXPECT_EQ(doc.caption(slot),
@@ -124,7 +124,9 @@ TEST(Listing, UnreadableListingReportsFailureAndKeepsCaptions)
         for (const QString &path :
              {folder.path(QStringLiteral("missing.kvp")), folder.folder(), QString()}) {
             commun.Fichier = path;
-            EXPECT_FALSE(reader(doc, commun));
+            QString error;
+            EXPECT_FALSE(reader(doc, commun, &error));
+            EXPECT_FALSE(error.isEmpty()) << path.toStdString(); // the reason goes to the caller
             EXPECT_EQ(doc.caption(5), QStringLiteral("kept"));
         }
     }

@@ -13,6 +13,10 @@
 #include <QTest>
 #include <QWindow>
 
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
 TEST(CommandLine, PathIsTheTrimmedArgumentWithoutItsQuotes)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -60,6 +64,95 @@ TEST(CommandLine, ArgumentIsTheWordsAfterTheProgramsNameJoinedByBlanks)
     EXPECT_EQ(commandLineArgument(1, none), QString());
     EXPECT_EQ(commandLineArgument(2, options), QStringLiteral("-stylesheet=sty.hlp"));
     EXPECT_EQ(commandLineArgument(4, words), QString::fromUtf8("-platform my caf\xc3\xa9.kvp"));
+}
+
+// Words whose bytes do not come back from the conversion to a file name and back name no
+// file the tool could write beside; they are shown with each such byte as \xHH.
+TEST(CommandLine, WordsThatAreNoUtf8AreShownByteForByte)
+{
+    const std::pair<std::vector<const char *>, const char *> cases[] = {
+        {{"hlpgen"}, ""},
+        {{"hlpgen", "caf\xc3\xa9.hlp", "-platform"}, ""},
+        {{"hlpgen", "\xef\xbf\xbd.hlp"}, ""}, // the replacement character itself
+        {{"hlpgen", "caf\xe9.hlp"}, "caf\\xE9.hlp"},
+        {{"hlpgen", "-platform", "\xc3\xa9t\xe9"}, "-platform \xc3\xa9t\\xE9"},
+        {{"hlpgen", "\xc0\xaf.kvp"}, "\\xC0\\xAF.kvp"},          // an overlong "/"
+        {{"hlpgen", "\xed\xa0\x80.kvp"}, "\\xED\\xA0\\x80.kvp"}, // a surrogate
+        {{"hlpgen", "a\xe2\x82"}, "a\\xE2\\x82"},                // cut short
+    };
+    for (const auto &[words, shown] : cases) {
+        EXPECT_EQ(unusableCommandLine(int(words.size()), words.data()), QString::fromUtf8(shown))
+            << shown;
+    }
+}
+
+// main hands its argv to the window: the words become the file that is read, the title and
+// the caption.
+TEST_F(WindowTest, StartUpTakesTheDocumentFromTheWordsOfTheCommandLine)
+{
+    writeLines(QStringLiteral("my prog.hlp"),
+               {QStringLiteral("Mine"), QStringLiteral("a#"), QStringLiteral("b#")});
+    writeLines(QStringLiteral("-style=x.kvp"), {QStringLiteral("// Go"), QStringLiteral("LBL A")});
+    const QByteArray folder = QFile::encodeName(program.folder());
+    const QByteArray myProg[] = {folder + "my", "prog.hlp"};
+    const QByteArray option = folder + "-style=x.kvp";
+    const QByteArray missing = folder + "caf\xc3\xa9.lst";
+    const struct
+    {
+        std::vector<const char *> argv;
+        QString fichier, title, caption, keyA;
+    } cases[] = {
+        {{"hlpgen"}, QString(), QString(), QStringLiteral("P1"), QString()},
+        {{"hlpgen", myProg[0].constData(), myProg[1].constData()},
+         program.path(QStringLiteral("my prog.hlp")),
+         QStringLiteral("Mine"),
+         QStringLiteral("P1 - my prog"),
+         QStringLiteral("b")},
+        {{"hlpgen", option.constData()},
+         program.path(QStringLiteral("-style=x.kvp")),
+         QStringLiteral("-style=x"),
+         QStringLiteral("P1 - -style=x"),
+         QStringLiteral("Go")},
+        {{"hlpgen", missing.constData()},
+         program.path(QStringLiteral("caf\u00e9.lst")),
+         QStringLiteral("Caf\u00e9"),
+         QStringLiteral("P1 - caf\u00e9"),
+         QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        commun = Commun();
+        window = std::make_unique<HlpGen>(commun, document, platform);
+        window->startUp(int(c.argv.size()), c.argv.data());
+        EXPECT_EQ(commun.Fichier, c.fichier);
+        EXPECT_EQ(document.title(), c.title);
+        EXPECT_EQ(window->windowTitle(), c.caption);
+        EXPECT_EQ(document.caption(5), c.keyA);
+    }
+    EXPECT_TRUE(platform.readFailures.empty());
+}
+
+// The name that is no UTF-8 is refused with a message that shows its bytes, and the tool
+// starts without a file: nothing can then be written under caf\uFFFD.hlp.
+TEST_F(WindowTest, StartUpOnANameThatIsNoUtf8RefusesItAndStartsWithoutAFile)
+{
+    const QByteArray name = QFile::encodeName(program.folder()) + "caf\xe9.hlp";
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    const char *const argv[] = {"hlpgen", name.constData()};
+    window = std::make_unique<HlpGen>(commun, document, platform);
+    window->startUp(2, argv);
+    ::unlink(name.constData()); // a name Qt cannot remove
+
+    ASSERT_EQ(platform.readFailures.size(), 1u);
+    EXPECT_EQ(platform.readFailures[0].first, program.folder() + QStringLiteral("caf\\xE9.hlp"));
+    EXPECT_EQ(platform.readFailures[0].second,
+              QStringLiteral("its name is not valid in the system's encoding (UTF-8)"));
+    EXPECT_TRUE(commun.Fichier.isEmpty());
+    EXPECT_TRUE(commun.NomBase.isEmpty());
+    EXPECT_TRUE(document.title().isEmpty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("P1"));
 }
 
 TEST_F(WindowTest, StartUpWithoutAFileLeavesAnEmptyDocument)
@@ -134,24 +227,38 @@ TEST_F(WindowTest, FileWhoseNameHoldsAQuoteIsReadUnderItsOwnName)
     EXPECT_EQ(w.windowTitle(), QStringLiteral("P1 - quo\"te"));
 }
 
+// Every kind of file gives way to a help file of the same name beside it, listings and
+// others alike.
 TEST_F(WindowTest, HelpFileOfTheSameNameIsReadInPlaceOfTheGivenFile)
 {
-    const QString listing = writeLines(
-        QStringLiteral("prime.kvp"), {QStringLiteral("// From listing"), QStringLiteral("LBL A")});
     writeLines(QStringLiteral("PRIME.HLP"),
                {QStringLiteral("  Primes  "), QStringLiteral("up#"), QStringLiteral("a#b#c#d#e#"),
                 QStringLiteral("Body line")});
-    HlpGen &w = start(listing);
-    EXPECT_EQ(commun.Fichier, program.path(QStringLiteral("prime.hlp")));
-    EXPECT_EQ(commun.Ext, QStringLiteral("HLP"));
-    EXPECT_EQ(commun.NomBase, QStringLiteral("prime"));
-    EXPECT_EQ(document.title(), QStringLiteral("Primes"));
-    EXPECT_TRUE(document.isMerged(Touche::Row::Upper));
-    EXPECT_EQ(document.caption(0), QStringLiteral("up"));
-    EXPECT_EQ(document.caption(5), QStringLiteral("a"));
-    EXPECT_EQ(document.body(), QStringLiteral("Body line"));
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("P1 - prime"));
-    EXPECT_TRUE(w.captionField(1)->isHidden());
+    const QString given[] = {
+        writeLines(QStringLiteral("prime.kvp"),
+                   {QStringLiteral("// From listing"), QStringLiteral("LBL A")}),
+        writeLines(QStringLiteral("prime.rpn"),
+                   {QStringLiteral("// From listing"), QStringLiteral("LBL A")}),
+        writeLines(QStringLiteral("prime.lst"),
+                   {QStringLiteral("001    LBL // From listing"), QStringLiteral("002    A")}),
+        program.write(QStringLiteral("prime.dsx"), "LBL A\r\n"),
+    };
+    for (const QString &file : given) {
+        SCOPED_TRACE(file.toStdString());
+        commun = Commun();
+        document.resetRows();
+        HlpGen &w = start(file);
+        EXPECT_EQ(commun.Fichier, program.path(QStringLiteral("prime.hlp")));
+        EXPECT_EQ(commun.Ext, QStringLiteral("HLP"));
+        EXPECT_EQ(commun.NomBase, QStringLiteral("prime"));
+        EXPECT_EQ(document.title(), QStringLiteral("Primes"));
+        EXPECT_TRUE(document.isMerged(Touche::Row::Upper));
+        EXPECT_EQ(document.caption(0), QStringLiteral("up"));
+        EXPECT_EQ(document.caption(5), QStringLiteral("a"));
+        EXPECT_EQ(document.body(), QStringLiteral("Body line"));
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("P1 - prime"));
+        EXPECT_TRUE(w.captionField(1)->isHidden());
+    }
 }
 
 TEST_F(WindowTest, FileOfNoReadableKindGivesOnlyTheTitleFromItsName)

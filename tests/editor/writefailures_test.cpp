@@ -171,7 +171,7 @@ TEST_F(WriteFailuresTest, TargetThatIsNotARegularFileIsToldAndLeftAsItIs)
     HlpGen &w = startActive(listing);
     platform.writeFailures.clear();
 
-    EXPECT_TRUE(endsAtOnce(pipe, [this] { press(Qt::Key_S); }));
+    EXPECT_TRUE(returnsAtOnceHere(pipe, [this] { press(Qt::Key_S); }));
     expectOneFailure(pipe, "not a regular file");
     platform.writeFailures.clear();
     platform.dialogHandlers.push_back(cardStyle(1));

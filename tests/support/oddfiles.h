@@ -72,6 +72,22 @@ inline std::vector<OddFile> oddFiles(const TempFolder &folder, const QString &na
     return files;
 }
 
+// Waits five seconds for finished; when the read (or write) it stands for is still running
+// then, it waits on the named pipe at pipePath, which is opened for reading and writing at
+// once (on Linux that never waits, and lets go an open waiting at either end) and closed
+// until the act ends. Returns whether the act ended within the five seconds.
+inline bool endsWithinFiveSeconds(const QString &pipePath, const std::future<void> &finished)
+{
+    const bool atOnce = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    const QByteArray name = QFile::encodeName(pipePath);
+    while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
+        const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+        if (fd >= 0)
+            ::close(fd);
+    }
+    return atOnce;
+}
+
 // Runs read on a thread and returns whether it came back within five seconds. A read still
 // running then waits on the named pipe at pipePath: the pipe's writing end is opened and
 // closed until the read ends, so that the test fails instead of hanging.
@@ -83,38 +99,20 @@ inline bool returnsAtOnce(const QString &pipePath, const std::function<void()> &
         read();
         done.set_value();
     });
-    const bool atOnce = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    const QByteArray name = QFile::encodeName(pipePath);
-    while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-        if (fd >= 0)
-            ::close(fd);
-    }
+    const bool atOnce = endsWithinFiveSeconds(pipePath, finished);
     reader.join();
     return atOnce;
 }
 
-// Runs act on this thread (one that drives windows) and returns whether it came back within
-// five seconds. Past them, an act still waiting on the named pipe at pipePath, to read or to
-// write, is let go: the pipe is opened at both ends and closed again until the act ends, so
-// that the test fails instead of hanging.
-inline bool endsAtOnce(const QString &pipePath, const std::function<void()> &act)
+// The same for a read that must run on the calling thread, as a window's commands do: the
+// watchdog runs on a thread of its own.
+inline bool returnsAtOnceHere(const QString &pipePath, const std::function<void()> &read)
 {
     std::promise<void> done;
     std::future<void> finished = done.get_future();
-    const QByteArray name = QFile::encodeName(pipePath);
-    std::thread watchdog([&] {
-        if (finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready)
-            return;
-        while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-            const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        }
-    });
-    const auto start = std::chrono::steady_clock::now();
-    act();
-    const bool atOnce = std::chrono::steady_clock::now() - start < std::chrono::seconds(5);
+    bool atOnce = false;
+    std::thread watchdog([&] { atOnce = endsWithinFiveSeconds(pipePath, finished); });
+    read();
     done.set_value();
     watchdog.join();
     return atOnce;

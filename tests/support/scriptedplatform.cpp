@@ -82,3 +82,8 @@ void ScriptedPlatform::presentWriteFailure(const QString &file, const QString &r
 {
     writeFailures.emplace_back(file, reason);
 }
+
+void ScriptedPlatform::showReadFailure(const QString &file, const QString &reason)
+{
+    readFailures.emplace_back(file, reason);
+}

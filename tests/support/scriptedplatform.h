@@ -46,6 +46,7 @@ public:
     std::vector<QString> viewerOpened;
     std::vector<QStringList> programsRun;                   // program followed by its arguments
     std::vector<std::pair<QString, QString>> writeFailures; // file, reason
+    std::vector<std::pair<QString, QString>> readFailures;  // file, reason
 
     QString programFolder() const override { return programFolderPath; }
     QString currentFolder() const override { return currentFolderPath; }
@@ -61,6 +62,7 @@ public:
     int execDialog(QDialog &dialog) override;
     bool openInViewer(const QString &path) override;
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs) override;
+    void showReadFailure(const QString &file, const QString &reason) override;
 
 protected:
     void presentWriteFailure(const QString &file, const QString &reason) override;

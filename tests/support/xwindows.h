@@ -1,13 +1,11 @@
 #pragma once
 
-// A virtual X display (Xvfb) of the test's own, on which the real tool runs as a user runs
-// it, and the user's one act the tests need from outside: closing a window, as a window
-// manager's close button asks for it. Without a window manager each top-level window is a
-// child of the root window.
+// The top-level windows of a program on an X display (a VirtualDisplay of the test's own),
+// found by the program's process id, and the user's one act the tests need from outside:
+// closing a window, as a window manager's close button asks for it. Without a window
+// manager each top-level window is a child of the root window.
 
 #include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QString>
 #include <QThread>
 
@@ -17,31 +15,13 @@
 #include <cstring>
 #include <vector>
 
-class XDisplay
+class XWindows
 {
 public:
-    // Starts the server and connects to it; available() tells whether that worked.
-    XDisplay()
+    // Connects to the display named name (":N"); available() tells whether that worked.
+    explicit XWindows(const QString &name)
     {
-        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (server.isEmpty())
-            return;
-        // The server writes the number of a free display to its standard output.
-        m_server.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                                QStringLiteral("-screen"), QStringLiteral("0"),
-                                QStringLiteral("1280x1024x24")});
-        const QDeadlineTimer bound(10000);
-        QByteArray number;
-        while (!number.endsWith('\n') && !bound.hasExpired() &&
-               m_server.state() != QProcess::NotRunning) {
-            m_server.waitForReadyRead(int(bound.remainingTime()));
-            number += m_server.readAllStandardOutput();
-        }
-        if (!number.endsWith('\n'))
-            return;
-        m_name = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
-        m_connection = xcb_connect(m_name.toLatin1().constData(), nullptr);
+        m_connection = xcb_connect(name.toLatin1().constData(), nullptr);
         if (xcb_connection_has_error(m_connection))
             return;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
@@ -50,27 +30,14 @@ public:
         m_delete = atom("WM_DELETE_WINDOW");
     }
 
-    ~XDisplay()
-    {
-        if (m_connection)
-            xcb_disconnect(m_connection);
-        if (m_server.state() != QProcess::NotRunning) {
-            m_server.terminate();
-            if (!m_server.waitForFinished(5000)) {
-                m_server.kill();
-                m_server.waitForFinished(5000);
-            }
-        }
-    }
+    ~XWindows() { xcb_disconnect(m_connection); }
 
-    XDisplay(const XDisplay &) = delete;
-    XDisplay &operator=(const XDisplay &) = delete;
+    XWindows(const XWindows &) = delete;
+    XWindows &operator=(const XWindows &) = delete;
 
     bool available() const { return m_delete != XCB_ATOM_NONE; }
-    // The display's name, for DISPLAY.
-    QString name() const { return m_name; }
 
-    // The shown top-level windows of the process pid, oldest first.
+    // The shown top-level windows of the process pid, from the bottom of the stack up.
     std::vector<xcb_window_t> windowsOf(qint64 pid)
     {
         std::vector<xcb_window_t> found;
@@ -148,8 +115,6 @@ private:
         return pid;
     }
 
-    QProcess m_server;
-    QString m_name;
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_atom_t m_pid = XCB_ATOM_NONE;

@@ -1,0 +1,122 @@
+// A document file that is there but cannot be read, at start-up, through Open and as the
+// help file beside a listing: one message names the file and the reason, since the empty
+// document shown in its place would replace it at the next save. A missing file starts a
+// new document in silence.
+#include "editor/commandline.h"
+#include "oddfiles.h"
+#include "windowfixture.h"
+
+#include <QPushButton>
+#include <QTest>
+
+#include <optional>
+
+namespace {
+
+struct Unreadable
+{
+    OddFile file;
+    std::optional<QString> reason; // none: passed over in silence
+};
+
+class ReadFailuresTest : public WindowTest
+{
+protected:
+    // The odd files, each named prime.hlp with a listing prime.kvp beside it, and a link to
+    // a character device. A folder counts as no file.
+    std::vector<Unreadable> unreadableFiles()
+    {
+        std::vector<Unreadable> files;
+        for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.hlp"))) {
+            const QString kind = QString::fromLatin1(file.kind);
+            std::optional<QString> reason;
+            if (kind == u"pipe")
+                reason = QStringLiteral("not a regular file");
+            else if (kind == u"huge")
+                reason = QStringLiteral("larger than 256 MiB");
+            else if (kind == u"unreadable")
+                reason = QStringLiteral("Permission denied");
+            files.push_back({file, reason});
+        }
+        QDir(folder.folder()).mkdir(QStringLiteral("device"));
+        const QString device = folder.path(QStringLiteral("device/prime.hlp"));
+        if (QFile::link(QStringLiteral("/dev/null"), device))
+            files.push_back({{"link to a device", folder.path(QStringLiteral("device/")), device},
+                             QStringLiteral("not a regular file")});
+        for (const Unreadable &u : files)
+            folder.write(QString(u.file.folder).remove(folder.folder()) +
+                             QStringLiteral("prime.kvp"),
+                         "// From listing\r\nLBL A\r\n");
+        return files;
+    }
+
+    void open(HlpGen &w, const QString &path)
+    {
+        platform.fileDialogAnswers.push_back(path);
+        QTest::mouseClick(w.openButton(), Qt::LeftButton);
+    }
+
+    void expectTold(const Unreadable &u)
+    {
+        if (!u.reason) {
+            EXPECT_TRUE(platform.readFailures.empty());
+            return;
+        }
+        ASSERT_EQ(platform.readFailures.size(), 1u);
+        EXPECT_EQ(platform.readFailures[0].first, u.file.path);
+        EXPECT_EQ(platform.readFailures[0].second, *u.reason);
+        platform.readFailures.clear();
+    }
+
+    TempFolder folder;
+};
+
+} // namespace
+
+TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
+{
+    for (const Unreadable &u : unreadableFiles()) {
+        SCOPED_TRACE(u.file.kind);
+        const QString listing = u.file.folder + QStringLiteral("prime.kvp");
+        const struct
+        {
+            const char *route;
+            std::function<void()> read;
+        } routes[] = {
+            {"start-up", [&] { start(u.file.path); }},
+            {"open", [&] { open(start(), u.file.path); }},
+            {"beside a listing", [&] { start(listing); }},
+        };
+        for (const auto &route : routes) {
+            SCOPED_TRACE(route.route);
+            commun = Commun();
+            document.clearFields();
+            EXPECT_TRUE(returnsAtOnceHere(u.file.path, route.read));
+            expectTold(u);
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - prime"));
+            EXPECT_EQ(document.title(), QStringLiteral("Prime"));
+            if (u.reason) {
+                // The load ends there: the file stays the current file, nothing is read.
+                EXPECT_EQ(commun.Fichier, u.file.path);
+                EXPECT_TRUE(document.caption(5).isEmpty());
+            } else if (route.route == std::string_view("beside a listing")) {
+                EXPECT_EQ(commun.Fichier, listing); // a folder is no help file
+                EXPECT_EQ(document.caption(5), QStringLiteral("From listing"));
+            }
+        }
+    }
+}
+
+TEST_F(ReadFailuresTest, MissingFileStartsANewDocumentInSilence)
+{
+    const QString missing = folder.path(QStringLiteral("new.hlp"));
+    const QString listing = folder.write(QStringLiteral("prog.kvp"), "// Go\r\nLBL A\r\n");
+    start(missing);
+    open(*window, folder.path(QStringLiteral("gone.kvp")));
+    start(listing); // no help file beside it
+    EXPECT_EQ(document.caption(5), QStringLiteral("Go"));
+    start(missing);
+    EXPECT_EQ(commun.Fichier, missing);
+    EXPECT_EQ(document.title(), QStringLiteral("New"));
+    EXPECT_TRUE(platform.readFailures.empty());
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+// A real X server of the test's own (Xvfb) for a program started as a process, and the
+// windows that program shows on it, read back as a user's window list would show them.
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+
+class VirtualDisplay
+{
+public:
+    // Starts Xvfb on a free display; running() tells whether it came up within ten seconds.
+    VirtualDisplay()
+    {
+        m_server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                                                QStringLiteral("-screen"), QStringLiteral("0"),
+                                                QStringLiteral("1024x768x24")});
+        if (!m_server.waitForStarted(10000))
+            return;
+        const QDeadlineTimer deadline(10000);
+        while (!m_server.canReadLine() && !deadline.hasExpired() &&
+               m_server.state() == QProcess::Running)
+            m_server.waitForReadyRead(int(deadline.remainingTime()));
+        if (m_server.canReadLine())
+            m_name = QLatin1Char(':') + QString::fromLatin1(m_server.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+    VirtualDisplay(const VirtualDisplay &) = delete;
+    VirtualDisplay &operator=(const VirtualDisplay &) = delete;
+
+    bool running() const { return !m_name.isEmpty() && m_server.state() == QProcess::Running; }
+    // The display's name, ":N".
+    QString name() const { return m_name; }
+
+    // The environment for a Qt program that is to show its windows on this display.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_name);
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+
+    // The names of the top-level windows that are shown (mapped) on the display.
+    QStringList shownWindowNames() const
+    {
+        // A line of xwininfo's list: the window's id and its name in double quotes.
+        static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) \"(.*)\": "),
+                                              QRegularExpression::MultilineOption);
+        QStringList names;
+        const QString tree = xwininfo({QStringLiteral("-root"), QStringLiteral("-children")});
+        for (auto match = child.globalMatch(tree); match.hasNext();) {
+            const QRegularExpressionMatch window = match.next();
+            if (xwininfo({QStringLiteral("-id"), window.captured(1)})
+                    .contains(QLatin1String("Map State: IsViewable")))
+                names << window.captured(2);
+        }
+        return names;
+    }
+
+    // Waits at most ten seconds for a shown window whose name starts with one of prefixes;
+    // returns its name, or an empty text when none showed.
+    QString waitForWindow(const QStringList &prefixes) const
+    {
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            for (const QString &name : shownWindowNames()) {
+                for (const QString &prefix : prefixes) {
+                    if (name.startsWith(prefix))
+                        return name;
+                }
+            }
+            QThread::msleep(100);
+        }
+        return QString();
+    }
+
+private:
+    QString xwininfo(QStringList arguments) const
+    {
+        QProcess query;
+        query.start(QStringLiteral("xwininfo"),
+                    QStringList{QStringLiteral("-display"), m_name} + arguments);
+        if (!query.waitForFinished(5000)) {
+            query.kill();
+            query.waitForFinished(5000);
+            return QString();
+        }
+        return QString::fromUtf8(query.readAllStandardOutput());
+    }
+
+    QProcess m_server;
+    QString m_name;
+};
