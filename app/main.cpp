@@ -7,8 +7,13 @@
 
 #include <QApplication>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // A write past the file-size limit then fails with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // The words after the program's name are the user's file, never options for Qt: Qt is
     // given the program's name alone (its environment variables still apply).
     int qtArgc = argc > 0 ? 1 : 0;

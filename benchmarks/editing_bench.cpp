@@ -35,8 +35,10 @@ public:
     int execDialog(QDialog &) override { return 0; }
     bool openInViewer(const QString &) override { return false; }
     bool runProgram(const QString &, const QStringList &, int, QString *) override { return false; }
-    void showWriteFailure(const QString &, const QString &) override {}
     void showReadFailure(const QString &, const QString &) override {}
+
+protected:
+    void presentWriteFailure(const QString &, const QString &) override {}
 };
 
 // Runs prepare then, timed, command; prints the median and the slowest time.

@@ -33,13 +33,15 @@ class AnsweringPlatform : public BenchPlatform
 {
 public:
     int execDialog(QDialog &) override { return 1; }
-    void showWriteFailure(const QString &file, const QString &reason) override
-    {
-        std::printf("write failed: %s: %s\n", qPrintable(file), qPrintable(reason));
-    }
     void showReadFailure(const QString &file, const QString &reason) override
     {
         std::printf("read failed: %s: %s\n", qPrintable(file), qPrintable(reason));
+    }
+
+protected:
+    void presentWriteFailure(const QString &file, const QString &reason) override
+    {
+        std::printf("write failed: %s: %s\n", qPrintable(file), qPrintable(reason));
     }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pathcase.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -78,9 +80,18 @@ public:
     virtual bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
                             QString *failure) = 0;
 
-    // Tells the user, in one message, which file could not be written and why.
-    virtual void showWriteFailure(const QString &file, const QString &reason) = 0;
-
     // Tells the user, in one message, which file could not be read and why.
     virtual void showReadFailure(const QString &file, const QString &reason) = 0;
+
+    // Tells the user, in one message, which file could not be written and why. The file is
+    // named as it stands on disk: an existing file whose name differs in letter case, the
+    // file that was kept, under its own name.
+    void showWriteFailure(const QString &file, const QString &reason)
+    {
+        presentWriteFailure(PathCase::resolve(file), reason);
+    }
+
+protected:
+    // Shows the message of showWriteFailure for the file's name on disk.
+    virtual void presentWriteFailure(const QString &file, const QString &reason) = 0;
 };

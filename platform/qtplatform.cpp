@@ -200,7 +200,7 @@ bool QtPlatform::runProgram(const QString &program, const QStringList &arguments
     return runProgramAndWait(program, arguments, timeoutMs, failure);
 }
 
-void QtPlatform::showWriteFailure(const QString &file, const QString &reason)
+void QtPlatform::presentWriteFailure(const QString &file, const QString &reason)
 {
     QMessageBox::warning(m_parent, QStringLiteral("HlpGen"),
                          QStringLiteral("The file %1 could not be written: %2.")

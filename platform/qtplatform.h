@@ -27,8 +27,10 @@ public:
     bool openInViewer(const QString &path) override;
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
                     QString *failure) override;
-    void showWriteFailure(const QString &file, const QString &reason) override;
     void showReadFailure(const QString &file, const QString &reason) override;
+
+protected:
+    void presentWriteFailure(const QString &file, const QString &reason) override;
 
 private:
     QWidget *m_parent = nullptr;

@@ -2,16 +2,50 @@
 
 #include "platform/pathcase.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSaveFile>
 
+#include <atomic>
 #include <cerrno>
+#include <optional>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SafeWrite {
 
 namespace {
+
+std::atomic<SyncCall> syncCall{&::fsync};
+
+// What stands at target, links followed: nothing (std::nullopt, a new file is made) or the
+// status of what is there. A loop of links is something that is not a regular file; a
+// name the system cannot look up is left to the save file, which then gives the reason.
+std::optional<struct stat> existing(const QByteArray &target, bool *loop)
+{
+    struct stat status;
+    *loop = false;
+    if (::stat(target.constData(), &status) == 0)
+        return status;
+    *loop = errno == ELOOP;
+    return std::nullopt;
+}
+
+// The new file takes the old one's owner and group where the system lets it (root; a member
+// of the file's group keeps at least the group) and its mode bits whole, read-only ones
+// included. Where it may not, the new file stays the writer's, as any new file is.
+void keepOwnerAndMode(int handle, const struct stat &old)
+{
+    struct stat now;
+    if (::fstat(handle, &now) == 0 && (now.st_uid != old.st_uid || now.st_gid != old.st_gid)) {
+        if (::fchown(handle, old.st_uid, old.st_gid) != 0 && now.st_gid != old.st_gid) {
+            if (::fchown(handle, uid_t(-1), old.st_gid) != 0) {
+                // not permitted: the writer's group stays
+            }
+        }
+    }
+    ::fchmod(handle, old.st_mode & 07777);
+}
 
 // The reason a file operation failed. Where Qt gives none of its own (a temporary file that
 // cannot be renamed into place is reported as "Unknown error"), the reason is the system's
@@ -80,8 +114,21 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QS
     if (path.isEmpty())
         return fail(QStringLiteral("no file name"));
     const QString target = PathCase::resolve(path);
-    if (QFileInfo(target).isDir())
+    const QByteArray name = QFile::encodeName(target);
+    bool loop = false;
+    const std::optional<struct stat> old = existing(name, &loop);
+    if (old && S_ISDIR(old->st_mode))
         return fail(QStringLiteral("a folder has that name"));
+    // A named pipe, a device or a socket would be replaced by a file (or, behind a link, a
+    // system's device node): refused before anything is written.
+    if (loop || (old && !S_ISREG(old->st_mode)))
+        return fail(QStringLiteral("not a regular file"));
+    if (old && ::access(name.constData(), W_OK) != 0) {
+        const int accessErrno = errno;
+        if (accessErrno == EACCES || accessErrno == EPERM)
+            return fail(QStringLiteral("the existing file is not writable"));
+        return fail(qt_error_string(accessErrno));
+    }
 
     // Unbuffered: a buffered save file may report a failed flush as a successful commit.
     QSaveFile file(target);
@@ -95,10 +142,12 @@ bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QS
         file.cancelWriting();
         return fail(reason);
     }
+    if (old)
+        keepOwnerAndMode(file.handle(), *old);
     // The save file's own sync before the rename does not report a failure: a write that
     // the disk refuses only now (a network or thin-provisioned volume) must not replace the
     // old file either.
-    if (::fsync(file.handle()) != 0) {
+    if (syncCall.load()(file.handle()) != 0) {
         const int syncErrno = errno;
         file.cancelWriting();
         return fail(qt_error_string(syncErrno));
@@ -113,6 +162,11 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
 {
     return write(
         path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
+}
+
+SyncCall replaceSyncCall(SyncCall call)
+{
+    return syncCall.exchange(call);
 }
 
 } // namespace SafeWrite

@@ -1,7 +1,12 @@
+#include "filesizelimit.h"
 #include "tempfolder.h"
 #include "virtualdisplay.h"
+#ifdef HLP_HAVE_XCB
+#include "xwindows.h"
+#endif
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -166,4 +171,62 @@ TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
     if (in >= 0)
         ::close(in);
     ::unlink(file.constData()); // a name Qt cannot remove
+}
+
+// Under a file-size limit (a shell's `ulimit -f`), with the signal of a write past it at its
+// default handling, the settings file rewritten at closing passes the limit: the tool is
+// not killed, it tells the failure and ends normally, and the settings file stays.
+TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
+{
+#ifndef HLP_HAVE_XCB
+    GTEST_SKIP() << "closing the window needs xcb";
+#else
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    XWindows windows(display.name());
+    ASSERT_TRUE(windows.available());
+    // The tool runs from a program folder of its own, whose settings file it rewrites.
+    TempFolder program;
+    for (const QString &name : {u"hlpgen"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(HLP_PROGRAM_FOLDER "/") + name, program.path(name)));
+    const QByteArray previous = "; kept by hand\r\n[CHOIX]\r\nLangue=FR\r\nCadrage=Oui\r\n";
+    const QString settings = program.write(u"Sorbane.ini"_s, previous);
+
+    QProcess tool;
+    tool.setWorkingDirectory(program.folder());
+    tool.setProcessEnvironment(display.environment());
+    limitFileSizeOfChild(tool, 16); // below the settings file
+    tool.start(program.path(u"hlpgen"_s), {});
+    ASSERT_TRUE(tool.waitForStarted(10000));
+    const qint64 pid = tool.processId();
+
+    const std::vector<xcb_window_t> started = windows.waitForWindows(pid, 1, 30000);
+    ASSERT_EQ(started.size(), 1u) << tool.readAllStandardError().data();
+    windows.close(started[0]);
+    // The failure's message shows while the window closes, or the tool is gone.
+    std::vector<xcb_window_t> shown;
+    const QDeadlineTimer bound(20000);
+    while (!bound.hasExpired() && !tool.waitForFinished(50)) {
+        shown = windows.windowsOf(pid);
+        if (shown.size() >= 2)
+            break;
+    }
+    EXPECT_EQ(tool.state(), QProcess::Running)
+        << (tool.exitStatus() == QProcess::CrashExit ? "killed by a signal" : "ended");
+    EXPECT_GE(shown.size(), 2u);
+    for (const xcb_window_t window : shown) {
+        if (window != started[0])
+            windows.close(window); // the message's OK
+    }
+    const bool ended = tool.state() == QProcess::NotRunning || tool.waitForFinished(20000);
+    if (!ended) {
+        tool.kill();
+        tool.waitForFinished(10000);
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.exitCode(), 0);
+    EXPECT_EQ(TempFolder::read(settings), previous);
+#endif
 }

@@ -2,13 +2,16 @@
 // stays byte for byte and one message names it with the system's reason.
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
+#include "editor/picturesurface.h"
 #include "filesizelimit.h"
+#include "oddfiles.h"
 #include "outputsfixture.h"
 #include "settings/settingsfile.h"
 
 #include <QLineEdit>
 
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -70,6 +73,19 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
              document.setBody(largeBody());
              platform.dialogHandlers.push_back(imageMode(1));
              press(Qt::Key_H);
+         }},
+        // The message names the file that was kept under its name on disk.
+        {"Alt+H over a page named in small letters", "prime.htm", "previous page",
+         AbovePageWorkFiles,
+         [this](HlpGen &) {
+             document.setBody(largeBody());
+             platform.dialogHandlers.push_back(imageMode(1));
+             press(Qt::Key_H);
+         }},
+        {"Alt+B over a strip named in small letters", "prime.bmp", "previous strip", 0,
+         [this](HlpGen &) {
+             platform.dialogHandlers.push_back(cardStyle(1));
+             press(Qt::Key_B);
          }},
         {"Alt+H, picture beside, the page", "prime.HTM", "previous page", AbovePageWorkFiles,
          [this](HlpGen &) {
@@ -145,4 +161,30 @@ TEST_F(WriteFailuresTest, ReadOnlyProgramFolderIsToldAtClosing)
     expectOneFailure(settings, "Permission denied");
     EXPECT_EQ(TempFolder::read(settings), previous);
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(WriteFailuresTest, TargetThatIsNotARegularFileIsToldAndLeftAsItIs)
+{
+    // Beside the listing, where Alt+S and Alt+B write, a named pipe and a loop of links.
+    QDir(program.folder()).mkdir(QStringLiteral("odd"));
+    const QString listing = writeListing(QStringLiteral("odd/prime.kvp"));
+    const QString pipe = program.path(QStringLiteral("odd/prime.hlp"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString loop = program.path(QStringLiteral("odd/prime.BMP"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("prime.BMP"), loop));
+    HlpGen &w = startActive(listing);
+    platform.writeFailures.clear();
+
+    EXPECT_TRUE(returnsAtOnceHere(pipe, [this] { press(Qt::Key_S); }));
+    expectOneFailure(pipe, "not a regular file");
+    platform.writeFailures.clear();
+    platform.dialogHandlers.push_back(cardStyle(1));
+    press(Qt::Key_B);
+    expectOneFailure(loop, "not a regular file");
+    EXPECT_TRUE(w.bande()->isHidden()); // no preview of what was not written
+
+    struct stat status = {};
+    EXPECT_EQ(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode));
+    EXPECT_EQ(QFileInfo(loop).symLinkTarget(), loop);
 }

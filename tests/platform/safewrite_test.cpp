@@ -1,10 +1,19 @@
 #include "platform/safewrite.h"
 
+#include "failingsync.h"
 #include "filesizelimit.h"
+#include "oddfiles.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
+#include <QFileInfo>
+
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -15,6 +24,31 @@ constexpr rlim_t Limit = 1000;
 QStringList entries(const TempFolder &folder)
 {
     return QDir(folder.folder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
+// The status of path itself (a link is not followed); st_mode 0 when nothing is there.
+struct stat statusOf(const QString &path)
+{
+    struct stat status = {};
+    ::lstat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+// Leaves a Unix socket's name at path, as a program that listened there does.
+bool makeSocket(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    const int handle = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound =
+        handle >= 0 && ::bind(handle, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    if (handle >= 0)
+        ::close(handle);
+    return bound;
 }
 
 } // namespace
@@ -115,4 +149,162 @@ TEST(SafeWrite, ReadOnlyFolderGivesTheSystemReason)
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(error.toStdString(), "Permission denied");
     EXPECT_EQ(TempFolder::read(file), "previous");
+}
+
+TEST(SafeWrite, RefusesWhatIsNotARegularFileWithLinksFollowed)
+{
+    // Each case leaves at out.hlp what the write must not replace: its kind, and the link's
+    // target for a link, stay as they were, and no other file appears.
+    struct Case
+    {
+        const char *name;
+        std::function<bool(const TempFolder &)> make; // false: cannot be made here
+        QString pipe;                                 // a pipe that a hanging write waits on
+    };
+    const auto link = [](const QString &to) {
+        return [to](const TempFolder &folder) {
+            return QFile::link(to, folder.path(QStringLiteral("out.hlp")));
+        };
+    };
+    const auto pipe = [](const TempFolder &folder) {
+        return ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe"))).constData(), 0600) ==
+               0;
+    };
+    const std::vector<Case> cases = {
+        {"named pipe",
+         [](const TempFolder &folder) {
+             return ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("out.hlp"))).constData(),
+                             0600) == 0;
+         },
+         QStringLiteral("out.hlp")},
+        {"link to a named pipe",
+         [&](const TempFolder &folder) {
+             return pipe(folder) && link(QStringLiteral("pipe"))(folder);
+         },
+         QStringLiteral("pipe")},
+        {"loop of links",
+         [&](const TempFolder &folder) {
+             return QFile::link(QStringLiteral("out.hlp"), folder.path(QStringLiteral("other"))) &&
+                    link(QStringLiteral("other"))(folder);
+         },
+         QString()},
+        {"link to itself", link(QStringLiteral("out.hlp")), QString()},
+        {"socket",
+         [](const TempFolder &folder) {
+             return makeSocket(folder.path(QStringLiteral("out.hlp")));
+         },
+         QString()},
+        // A device node of our own needs root. The system's /dev/null is named only where a
+        // write that went wrong could not replace it.
+        {"link to a character device",
+         [&](const TempFolder &folder) {
+             return geteuid() == 0 &&
+                    ::mknod(QFile::encodeName(folder.path(QStringLiteral("null"))).constData(),
+                            S_IFCHR | 0666, makedev(1, 3)) == 0 &&
+                    link(QStringLiteral("null"))(folder);
+         },
+         QString()},
+        {"link to /dev/null",
+         [&](const TempFolder &folder) {
+             return geteuid() != 0 && link(QStringLiteral("/dev/null"))(folder);
+         },
+         QString()},
+    };
+    const struct stat devNull = statusOf(QStringLiteral("/dev/null"));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        if (!c.make(folder))
+            continue;
+        const QString file = folder.path(QStringLiteral("out.hlp"));
+        const QStringList before = entries(folder);
+        const struct stat status = statusOf(file);
+        const QString linkTarget = QFileInfo(file).symLinkTarget();
+        QString error;
+        bool written = true;
+        const auto save = [&] { written = SafeWrite::writeFile(file, "new", &error); };
+        if (c.pipe.isEmpty())
+            save();
+        else
+            EXPECT_TRUE(returnsAtOnce(folder.path(c.pipe), save));
+        EXPECT_FALSE(written);
+        EXPECT_EQ(error.toStdString(), "not a regular file");
+        EXPECT_EQ(statusOf(file).st_mode, status.st_mode);
+        EXPECT_EQ(statusOf(file).st_rdev, status.st_rdev);
+        EXPECT_EQ(QFileInfo(file).symLinkTarget(), linkTarget);
+        EXPECT_EQ(entries(folder), before);
+    }
+    EXPECT_TRUE(S_ISCHR(statusOf(QStringLiteral("/dev/null")).st_mode));
+    EXPECT_EQ(statusOf(QStringLiteral("/dev/null")).st_rdev, devNull.st_rdev);
+}
+
+TEST(SafeWrite, LinkToARegularFileReplacesTheFileAndKeepsTheLink)
+{
+    TempFolder folder;
+    QDir(folder.folder()).mkdir(QStringLiteral("sub"));
+    const QString real = folder.write(QStringLiteral("sub/real.hlp"), "previous");
+    const QString file = folder.path(QStringLiteral("out.hlp"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub/real.hlp"), file));
+    QString error;
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    EXPECT_TRUE(S_ISLNK(statusOf(file).st_mode));
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), real);
+    EXPECT_EQ(TempFolder::read(real), "new");
+    EXPECT_EQ(entries(folder), (QStringList{QStringLiteral("out.hlp"), QStringLiteral("sub")}));
+}
+
+TEST(SafeWrite, ReplacedFileKeepsItsModeBits)
+{
+    // A read-only file is replaced only by a writer with the right to write it (root), and
+    // then stays read-only; anyone else is told so, without the file's path twice over.
+    for (const mode_t mode : {mode_t(0444), mode_t(0640), mode_t(0600), mode_t(0755)}) {
+        SCOPED_TRACE(mode);
+        TempFolder folder;
+        const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
+        ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
+        const bool writable = ::access(QFile::encodeName(file).constData(), W_OK) == 0;
+        QString error;
+        EXPECT_EQ(SafeWrite::writeFile(file, "new", &error), writable);
+        if (writable) {
+            EXPECT_EQ(TempFolder::read(file), "new");
+        } else {
+            EXPECT_EQ(error.toStdString(), "the existing file is not writable");
+            EXPECT_EQ(TempFolder::read(file), "previous");
+        }
+        EXPECT_EQ(statusOf(file).st_mode & 07777, mode);
+    }
+}
+
+TEST(SafeWrite, ReplacedFileKeepsItsOwnerAndGroup)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    TempFolder folder;
+    const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
+    ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
+    QString error;
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    EXPECT_EQ(TempFolder::read(file), "new");
+    EXPECT_EQ(statusOf(file).st_uid, 65534u);
+    EXPECT_EQ(statusOf(file).st_gid, 65534u);
+}
+
+TEST(SafeWrite, FailedSyncKeepsThePreviousFileAndGivesTheReason)
+{
+    TempFolder folder;
+    const QByteArray previous("previous\r\n\0bytes", 17);
+    const QString file = folder.write(QStringLiteral("out.htm"), previous);
+    QString error;
+    bool written = true;
+    {
+        FailingSync sync(EIO);
+        written = SafeWrite::writeFile(file, QByteArray(5000, 'x'), &error);
+    }
+    EXPECT_FALSE(written);
+    EXPECT_EQ(error.toStdString(), "Input/output error");
+    EXPECT_EQ(TempFolder::read(file), previous);
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.htm")});
+    // The real sync is back.
+    EXPECT_TRUE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_EQ(TempFolder::read(file), "new");
 }

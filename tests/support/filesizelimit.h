@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QProcess>
+
 #include <csignal>
 #include <sys/resource.h>
 
@@ -34,3 +36,18 @@ private:
     rlimit m_previousLimit = {};
     struct sigaction m_previousAction = {};
 };
+
+// Starts process, when it is started, under a file-size limit of its own, with SIGXFSZ at
+// its default handling as a shell under `ulimit -f` leaves it: a program that does not
+// ignore the signal is killed by its first write past the limit. This test process keeps
+// its own limit and handling.
+inline void limitFileSizeOfChild(QProcess &process, rlim_t bytes)
+{
+    process.setChildProcessModifier([bytes] {
+        ::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit = {};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = bytes < limit.rlim_max ? bytes : limit.rlim_max;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+}

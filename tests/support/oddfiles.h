@@ -72,15 +72,16 @@ inline std::vector<OddFile> oddFiles(const TempFolder &folder, const QString &na
     return files;
 }
 
-// Waits five seconds for finished; when the read it stands for is still running then, it
-// waits on the named pipe at pipePath, whose writing end is opened and closed until the read
-// ends. Returns whether the read ended within the five seconds.
+// Waits five seconds for finished; when the read (or write) it stands for is still running
+// then, it waits on the named pipe at pipePath, which is opened for reading and writing at
+// once (on Linux that never waits, and lets go an open waiting at either end) and closed
+// until the act ends. Returns whether the act ended within the five seconds.
 inline bool endsWithinFiveSeconds(const QString &pipePath, const std::future<void> &finished)
 {
     const bool atOnce = finished.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
     const QByteArray name = QFile::encodeName(pipePath);
     while (finished.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) {
-        const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+        const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
         if (fd >= 0)
             ::close(fd);
     }

@@ -78,7 +78,7 @@ bool ScriptedPlatform::runProgram(const QString &program, const QStringList &arg
     return finished;
 }
 
-void ScriptedPlatform::showWriteFailure(const QString &file, const QString &reason)
+void ScriptedPlatform::presentWriteFailure(const QString &file, const QString &reason)
 {
     writeFailures.emplace_back(file, reason);
 }

@@ -63,6 +63,8 @@ public:
     bool openInViewer(const QString &path) override;
     bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
                     QString *failure) override;
-    void showWriteFailure(const QString &file, const QString &reason) override;
     void showReadFailure(const QString &file, const QString &reason) override;
+
+protected:
+    void presentWriteFailure(const QString &file, const QString &reason) override;
 };

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -20,19 +22,25 @@ struct ProgramRun
     QByteArray errors;
 };
 
-ProgramRun run(const QString &program, const QStringList &arguments)
+// Runs a converter as the export does; with a file-size limit, under that limit and with
+// the signal of a write past it at its default handling, as a user's shell starts it.
+ProgramRun run(const QString &program, const QStringList &arguments,
+               std::optional<rlim_t> fileSizeLimit = std::nullopt)
 {
     QProcess process;
+    if (fileSizeLimit)
+        limitFileSizeOfChild(process, *fileSizeLimit);
     process.start(QStringLiteral(HLP_PROGRAM_FOLDER "/") + program, arguments);
     EXPECT_TRUE(process.waitForFinished(10000)) << program.toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardError()};
 }
 
-// A failure exits non-zero with one line naming the program.
+// A failure exits with code 1 (-1 is a program killed by a signal) and one line naming the
+// program.
 void expectOneLineFailure(const ProgramRun &result, const char *program)
 {
-    EXPECT_NE(result.exitCode, 0);
+    EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.errors.startsWith(QByteArray(program) + ": ")) << result.errors.data();
     EXPECT_EQ(result.errors.count('\n'), 1) << result.errors.data();
 }
@@ -177,7 +185,8 @@ TEST(Base64, RejectsBadArgumentsAndInputs)
 
 TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
 {
-    // The converter inherits the test's file size limit: its output cannot be written whole.
+    // The converter runs under a file-size limit that its output passes, the signal of such a
+    // write at its default handling: it is not killed, it fails with the reason.
     struct Case
     {
         const char *program;
@@ -201,11 +210,7 @@ TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
             temp.write(QString::fromLatin1(c.output), c.previous);
         const QStringList arguments =
             QByteArray(c.program) == "bmp2png" ? QStringList{bitmap} : QStringList{bitmap, output};
-        ProgramRun result;
-        {
-            FileSizeLimit limit(100);
-            result = run(QString::fromLatin1(c.program), arguments);
-        }
+        const ProgramRun result = run(QString::fromLatin1(c.program), arguments, 100);
         expectOneLineFailure(result, c.program);
         EXPECT_TRUE(result.errors.contains(output.toLocal8Bit())) << result.errors.data();
         EXPECT_TRUE(result.errors.contains("File too large")) << result.errors.data();

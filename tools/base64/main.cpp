@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -24,6 +25,9 @@ int failure(const QString &message)
 
 int main(int argc, char **argv)
 {
+    // A write past the file-size limit then fails with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0')
         return failure(QStringLiteral("usage: base64 INPUT TEXT"));
     const QString inputPath = QString::fromLocal8Bit(argv[1]);

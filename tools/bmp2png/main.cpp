@@ -12,6 +12,7 @@
 #include <QImageWriter>
 #include <QString>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -37,6 +38,9 @@ QString pngPathFor(const QString &bitmapPath)
 
 int main(int argc, char **argv)
 {
+    // A write past the file-size limit then fails with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     if (argc != 2 || argv[1][0] == '\0')
         return failure(QStringLiteral("usage: bmp2png BITMAP"));
     const QString bitmapPath = QString::fromLocal8Bit(argv[1]);
