@@ -2,10 +2,9 @@
 
 #include "cards/cardfaces.h"
 #include "platform/inputfile.h"
-#include "platform/pathcase.h"
 #include "platform/safewrite.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -15,20 +14,12 @@ namespace {
 // False for a bitmap file whose uncompressed pixel rows stop before its header says they
 // end; the reader would otherwise fill the missing rows with anything. Files that are not
 // uncompressed Windows bitmaps pass.
-bool pixelRowsComplete(const QString &file)
+bool pixelRowsComplete(const QByteArray &file)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = in.read(34);
-    if (header.size() < 34 || !header.startsWith("BM"))
+    if (file.size() < 34 || !file.startsWith("BM"))
         return true;
-    const auto u32 = [&header](int at) {
-        return qFromLittleEndian<quint32>(header.constData() + at);
-    };
-    const auto i32 = [&header](int at) {
-        return qFromLittleEndian<qint32>(header.constData() + at);
-    };
+    const auto u32 = [&file](int at) { return qFromLittleEndian<quint32>(file.constData() + at); };
+    const auto i32 = [&file](int at) { return qFromLittleEndian<qint32>(file.constData() + at); };
     const quint32 infoSize = u32(14);
     const quint32 compression = u32(30);
     constexpr quint32 Uncompressed = 0;
@@ -37,12 +28,12 @@ bool pixelRowsComplete(const QString &file)
         return true;
     const qint64 width = i32(18);
     const qint64 height = qAbs(qint64(i32(22)));
-    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(header.constData() + 28);
+    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(file.constData() + 28);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     if (rowBytes <= 0)
         return true;
     // Divided rather than multiplied: the header's sizes may be anything.
-    const qint64 pixelBytes = in.size() - qint64(u32(10));
+    const qint64 pixelBytes = file.size() - qint64(u32(10));
     return pixelBytes >= 0 && pixelBytes / rowBytes >= height;
 }
 
@@ -69,14 +60,21 @@ bool saveBitmap(const QImage &image, const QString &path, QString *error)
         error);
 }
 
-QImage loadBitmap(const QString &path)
+QImage loadBitmap(const QString &path, QString *error)
 {
-    const QString file = PathCase::resolve(path);
-    if (!InputFile::check(file))
+    QByteArray bytes;
+    if (!InputFile::readAll(path, bytes, error))
         return QImage();
-    if (!pixelRowsComplete(file))
+    if (!pixelRowsComplete(bytes)) {
+        if (error)
+            *error = QStringLiteral("cut short");
         return QImage();
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    }
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = QStringLiteral("not a picture");
+    return image;
 }

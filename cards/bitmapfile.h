@@ -9,7 +9,9 @@
 // cannot be written; the previous file is then left as it was.
 bool saveBitmap(const QImage &image, const QString &path, QString *error);
 
-// Loads a bitmap file whatever its extension (the name matched without regard to case).
-// Returns a null image when the file is missing, is refused by InputFile::check (not a
-// regular file, or too large) or is not a picture.
-QImage loadBitmap(const QString &path);
+// Loads a bitmap file whatever its extension (the name matched without regard to case),
+// read whole through InputFile::readAll. Returns a null image, with *error (when given) set
+// to the reason, when the read fails (InputFile's reasons: missing, not a regular file, too
+// large, unreadable...), when its pixel rows stop before the header says they end ("cut
+// short") or when it is not a picture ("not a picture").
+QImage loadBitmap(const QString &path, QString *error = nullptr);

@@ -5,6 +5,7 @@
 
 #include "oddfiles.h"
 #include "scriptedplatform.h"
+#include "swappedpipe.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -131,4 +132,18 @@ TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
         EXPECT_TRUE(returnsAtOnce(file.path, [&] { image = loadBitmap(file.path); })) << file.kind;
         EXPECT_TRUE(image.isNull()) << file.kind;
     }
+}
+
+TEST(BitmapFile, LoadingAFileSwappedForAPipeNeverWaits)
+{
+    TempFolder folder;
+    ScriptedPlatform platform;
+    const QString saved = folder.path(QStringLiteral("saved.CRD"));
+    ASSERT_TRUE(saveBitmap(Image_CRD(sampleDocument(), 1, platform), saved, nullptr));
+    const SwapOutcome outcome =
+        readWhileSwappedWithAPipe(folder, QStringLiteral("prime.CRD"), TempFolder::read(saved),
+                                  [](const QString &path) { return !loadBitmap(path).isNull(); });
+    EXPECT_TRUE(outcome.atOnce);
+    EXPECT_GT(outcome.readsOfFile, 0);
+    EXPECT_GT(outcome.readsRefused, 0);
 }
