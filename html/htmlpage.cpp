@@ -4,6 +4,7 @@
 #include "document/documentaide.h"
 #include "document/filenames.h"
 #include "html/entitytable.h"
+#include "platform/bitmapfile.h"
 #include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/platform.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -196,11 +196,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
                                       workFolder.errorString());
     }
     QString bitmapError;
-    const bool bitmapSaved = SafeWrite::write(
-        bitmapPath,
-        [&strip](QIODevice &device) { return QImageWriter(&device, "bmp").write(strip); },
-        &bitmapError);
-    if (!bitmapSaved) {
+    if (!saveBitmap(strip, bitmapPath, &bitmapError)) {
         platform.setBusyPointer(false);
         return fail(commun.Cible,
                     QStringLiteral("the card picture could not be saved: ") + bitmapError);

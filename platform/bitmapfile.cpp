@@ -1,6 +1,5 @@
-#include "cards/bitmapfile.h"
+#include "platform/bitmapfile.h"
 
-#include "cards/cardfaces.h"
 #include "platform/inputfile.h"
 #include "platform/safewrite.h"
 
@@ -49,8 +48,8 @@ bool saveBitmap(const QImage &image, const QString &path, QString *error)
     QImage picture = image.format() == QImage::Format_RGB32
                          ? image
                          : image.convertToFormat(QImage::Format_RGB32);
-    picture.setDotsPerMeterX(CardFaces::DotsPerMetre);
-    picture.setDotsPerMeterY(CardFaces::DotsPerMetre);
+    picture.setDotsPerMeterX(BitmapDotsPerMetre);
+    picture.setDotsPerMeterY(BitmapDotsPerMetre);
     return SafeWrite::write(
         path,
         [&picture](QIODevice &device) {

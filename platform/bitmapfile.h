@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QString>
 
+// Dots per metre written into every bitmap file (96 dots per inch), so that a file does not
+// depend on the screen.
+inline constexpr int BitmapDotsPerMetre = 3780;
+
 // Saves a picture as a 24-bit bitmap file of its exact size, 3780 dots per metre, through
 // the atomic write (an existing file whose name differs only in case is replaced). Returns
 // false with *error (when given) set to the reason when the picture is empty or the file

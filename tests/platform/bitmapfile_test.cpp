@@ -1,7 +1,7 @@
-#include "cards/bitmapfile.h"
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
 #include "document/documentaide.h"
+#include "platform/bitmapfile.h"
 
 #include "oddfiles.h"
 #include "scriptedplatform.h"
@@ -23,21 +23,23 @@ quint16 field16(const QByteArray &bytes, int offset)
     return qFromLittleEndian<quint16>(bytes.constData() + offset);
 }
 
-DocumentAide &sampleDocument()
+// A picture of the card strip's size (408 x 90) or the mini card's (320 x 65), with a
+// pattern that no two columns or rows share.
+QImage picture(QSize size = {408, 90}, QImage::Format format = QImage::Format_RGB32)
 {
-    static DocumentAide doc;
-    doc.setTitle(QStringLiteral("Prime"));
-    doc.setCaption(0, QStringLiteral("Go"));
-    doc.setCaption(7, QStringLiteral("Next"));
-    return doc;
+    QImage image(size, format);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x % 256, y, (x / 256) * 64 + y % 64));
+    }
+    return image;
 }
 
 } // namespace
 
-TEST(BitmapFile, CardsAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
+TEST(BitmapFile, PicturesAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
 {
     TempFolder folder;
-    ScriptedPlatform platform;
     struct Case
     {
         QImage picture;
@@ -45,8 +47,13 @@ TEST(BitmapFile, CardsAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
         int width, height;
         qint64 bytes;
     };
-    const Case cases[] = {{Image_BMP(sampleDocument(), 1, platform), "prime.BMP", 408, 90, 110214},
-                          {Image_CRD(sampleDocument(), 2, platform), "prime.CRD", 320, 65, 62454}};
+    // A picture in another format, at the screen's resolution, is saved the same way.
+    QImage argb = picture({320, 65}, QImage::Format_ARGB32);
+    argb.setDotsPerMeterX(2835);
+    argb.setDotsPerMeterY(2835);
+    const Case cases[] = {{picture({408, 90}), "prime.BMP", 408, 90, 110214},
+                          {picture({320, 65}), "prime.CRD", 320, 65, 62454},
+                          {argb, "argb.CRD", 320, 65, 62454}};
     for (const Case &c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
         QString error;
@@ -63,7 +70,8 @@ TEST(BitmapFile, CardsAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
 
         const QImage back = loadBitmap(path);
         ASSERT_FALSE(back.isNull());
-        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), c.picture);
+        EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
+                  c.picture.convertToFormat(QImage::Format_RGB32));
     }
 }
 
@@ -71,9 +79,7 @@ TEST(BitmapFile, SavingReplacesAFileWhoseNameDiffersOnlyInCase)
 {
     TempFolder folder;
     folder.write(QStringLiteral("prime.bmp"), "old");
-    ScriptedPlatform platform;
-    ASSERT_TRUE(saveBitmap(Image_BMP(sampleDocument(), 2, platform),
-                           folder.path(QStringLiteral("prime.BMP")), nullptr));
+    ASSERT_TRUE(saveBitmap(picture(), folder.path(QStringLiteral("prime.BMP")), nullptr));
     const QStringList entries = QDir(folder.folder()).entryList(QDir::Files);
     EXPECT_EQ(entries, QStringList{QStringLiteral("prime.bmp")});
     EXPECT_EQ(TempFolder::read(folder.path(QStringLiteral("prime.bmp"))).size(), 110214);
@@ -83,8 +89,7 @@ TEST(BitmapFile, FailedSaveReportsWhyAndKeepsNothingHalfWritten)
 {
     TempFolder folder;
     QString error;
-    ScriptedPlatform platform;
-    const QImage strip = Image_BMP(sampleDocument(), 1, platform);
+    const QImage strip = picture();
     EXPECT_FALSE(saveBitmap(strip, folder.path(QStringLiteral("missing/prime.BMP")), &error));
     EXPECT_FALSE(error.isEmpty());
 
@@ -97,31 +102,42 @@ TEST(BitmapFile, FailedSaveReportsWhyAndKeepsNothingHalfWritten)
     EXPECT_FALSE(saveBitmap(strip, folder.path(QStringLiteral("taken.BMP")), nullptr));
 }
 
-TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOne)
+TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOneSayingWhy)
 {
     TempFolder folder;
-    ScriptedPlatform platform;
-    const QImage mini = Image_CRD(sampleDocument(), 1, platform);
+    const QImage mini = picture({320, 65});
     ASSERT_TRUE(saveBitmap(mini, folder.path(QStringLiteral("prime.crd")), nullptr));
     const QImage back = loadBitmap(folder.path(QStringLiteral("prime.CRD")));
     EXPECT_EQ(back.size(), QSize(320, 65));
 
-    folder.write(QStringLiteral("text.bmp"), "this is not a picture\r\n");
-    folder.write(QStringLiteral("cut.bmp"),
-                 TempFolder::read(folder.path(QStringLiteral("prime.crd"))).left(60));
-    folder.write(QStringLiteral("empty.bmp"), QByteArray());
-    for (const char *name : {"text.bmp", "cut.bmp", "empty.bmp", "missing.bmp"})
-        EXPECT_TRUE(loadBitmap(folder.path(QString::fromLatin1(name))).isNull()) << name;
-    EXPECT_TRUE(loadBitmap(folder.folder()).isNull());
-    EXPECT_TRUE(loadBitmap(QString()).isNull());
-
+    const QByteArray whole = TempFolder::read(folder.path(QStringLiteral("prime.crd")));
     // A header claiming the largest sizes it can hold.
-    QByteArray huge = TempFolder::read(folder.path(QStringLiteral("prime.crd")));
+    QByteArray huge = whole;
     qToLittleEndian<qint32>(0x7FFFFFFF, huge.data() + 18);
     qToLittleEndian<qint32>(0x7FFFFFFF, huge.data() + 22);
     qToLittleEndian<quint16>(0xFFFF, huge.data() + 28);
+    folder.write(QStringLiteral("text.bmp"), "this is not a picture\r\n");
+    folder.write(QStringLiteral("cut.bmp"), whole.left(60));
+    folder.write(QStringLiteral("empty.bmp"), QByteArray());
     folder.write(QStringLiteral("huge.bmp"), huge);
-    EXPECT_TRUE(loadBitmap(folder.path(QStringLiteral("huge.bmp"))).isNull());
+    const struct
+    {
+        QString path;
+        const char *reason;
+    } cases[] = {
+        {folder.path(QStringLiteral("text.bmp")), "not a picture"},
+        {folder.path(QStringLiteral("cut.bmp")), "cut short"},
+        {folder.path(QStringLiteral("empty.bmp")), "not a picture"},
+        {folder.path(QStringLiteral("huge.bmp")), "cut short"},
+        {folder.path(QStringLiteral("missing.bmp")), "no such file"},
+        {folder.folder(), "a folder has that name"},
+        {QString(), "no file name"},
+    };
+    for (const auto &c : cases) {
+        QString error;
+        EXPECT_TRUE(loadBitmap(c.path, &error).isNull()) << c.reason;
+        EXPECT_EQ(error, QString::fromLatin1(c.reason));
+    }
 }
 
 TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
@@ -137,9 +153,8 @@ TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
 TEST(BitmapFile, LoadingAFileSwappedForAPipeNeverWaits)
 {
     TempFolder folder;
-    ScriptedPlatform platform;
     const QString saved = folder.path(QStringLiteral("saved.CRD"));
-    ASSERT_TRUE(saveBitmap(Image_CRD(sampleDocument(), 1, platform), saved, nullptr));
+    ASSERT_TRUE(saveBitmap(picture({320, 65}), saved, nullptr));
     const SwapOutcome outcome =
         readWhileSwappedWithAPipe(folder, QStringLiteral("prime.CRD"), TempFolder::read(saved),
                                   [](const QString &path) { return !loadBitmap(path).isNull(); });

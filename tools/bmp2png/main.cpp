@@ -4,7 +4,7 @@
 // large, unreadable, cut short, not a picture), or an output
 // that cannot be written; the output is replaced atomically, so a failed write leaves no
 // PNG (and a previous one as it was).
-#include "cards/bitmapfile.h"
+#include "platform/bitmapfile.h"
 #include "platform/safewrite.h"
 
 #include <QBuffer>
