@@ -3,7 +3,7 @@
 #include "platform/inputfile.h"
 #include "platform/safewrite.h"
 
-#include <QBuffer>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QtEndian>
@@ -13,12 +13,16 @@ namespace {
 // False for a bitmap file whose uncompressed pixel rows stop before its header says they
 // end; the reader would otherwise fill the missing rows with anything. Files that are not
 // uncompressed Windows bitmaps pass.
-bool pixelRowsComplete(const QByteArray &file)
+bool pixelRowsComplete(const QByteArray &header, qint64 fileSize)
 {
-    if (file.size() < 34 || !file.startsWith("BM"))
+    if (header.size() < 34 || !header.startsWith("BM"))
         return true;
-    const auto u32 = [&file](int at) { return qFromLittleEndian<quint32>(file.constData() + at); };
-    const auto i32 = [&file](int at) { return qFromLittleEndian<qint32>(file.constData() + at); };
+    const auto u32 = [&header](int at) {
+        return qFromLittleEndian<quint32>(header.constData() + at);
+    };
+    const auto i32 = [&header](int at) {
+        return qFromLittleEndian<qint32>(header.constData() + at);
+    };
     const quint32 infoSize = u32(14);
     const quint32 compression = u32(30);
     constexpr quint32 Uncompressed = 0;
@@ -27,12 +31,12 @@ bool pixelRowsComplete(const QByteArray &file)
         return true;
     const qint64 width = i32(18);
     const qint64 height = qAbs(qint64(i32(22)));
-    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(file.constData() + 28);
+    const qint64 bitsPerPixel = qFromLittleEndian<quint16>(header.constData() + 28);
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
     if (rowBytes <= 0)
         return true;
     // Divided rather than multiplied: the header's sizes may be anything.
-    const qint64 pixelBytes = file.size() - qint64(u32(10));
+    const qint64 pixelBytes = fileSize - qint64(u32(10));
     return pixelBytes >= 0 && pixelBytes / rowBytes >= height;
 }
 
@@ -61,17 +65,21 @@ bool saveBitmap(const QImage &image, const QString &path, QString *error)
 
 QImage loadBitmap(const QString &path, QString *error)
 {
-    QByteArray bytes;
-    if (!InputFile::readAll(path, bytes, error))
+    QFile file;
+    if (!InputFile::open(path, file, error))
         return QImage();
-    if (!pixelRowsComplete(bytes)) {
+    const QByteArray header = file.read(34);
+    if (!file.seek(0)) {
+        if (error)
+            *error = file.errorString();
+        return QImage();
+    }
+    if (!pixelRowsComplete(header, file.size())) {
         if (error)
             *error = QStringLiteral("cut short");
         return QImage();
     }
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    QImageReader reader(&file);
     const QImage image = reader.read();
     if (image.isNull() && error)
         *error = QStringLiteral("not a picture");

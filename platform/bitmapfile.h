@@ -14,7 +14,7 @@ inline constexpr int BitmapDotsPerMetre = 3780;
 bool saveBitmap(const QImage &image, const QString &path, QString *error);
 
 // Loads a bitmap file whatever its extension (the name matched without regard to case),
-// read whole through InputFile::readAll. Returns a null image, with *error (when given) set
+// opened once through InputFile::open. Returns a null image, with *error (when given) set
 // to the reason, when the read fails (InputFile's reasons: missing, not a regular file, too
 // large, unreadable...), when its pixel rows stop before the header says they end ("cut
 // short") or when it is not a picture ("not a picture").

@@ -114,6 +114,15 @@ public:
         }
     }
 
+    // Hands the open file over to file, which closes it from then on.
+    bool handOver(QFile &file, QString *error)
+    {
+        if (!file.open(m_fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+            return fail(error, file.errorString());
+        m_fd = -1;
+        return true;
+    }
+
 private:
     // One read of at most capacity bytes; -1 with errno set on a failure.
     qint64 readSome(char *into, qint64 capacity)
@@ -135,6 +144,15 @@ bool check(const QString &path, QString *error)
     OpenFile file;
     qint64 size = 0;
     return file.open(path, &size, error);
+}
+
+bool open(const QString &path, QFile &file, QString *error)
+{
+    if (path.isEmpty())
+        return fail(error, QStringLiteral("no file name"));
+    OpenFile opened;
+    qint64 size = 0;
+    return opened.open(PathCase::resolve(path), &size, error) && opened.handOver(file, error);
 }
 
 bool readAll(const QString &path, QByteArray &data, QString *error)

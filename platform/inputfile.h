@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The one gate of every file that the tool or its converters read: what a reader may
 // open, and reading a file whole. The file is opened once, in a way that never waits, and
 // what was opened is then checked and read; nothing is looked up by name and then opened
@@ -22,6 +24,12 @@ inline constexpr qint64 MaxBytes = qint64(256) << 20;
 // name", "no such file", "a folder has that name", "not a regular file", "larger than 256
 // MiB", or the system's reason why it cannot be opened, such as "Permission denied".
 bool check(const QString &path, QString *error = nullptr);
+
+// Opens the file at path (name matched without regard to case) for reading, by the one
+// open that check's rules let through, as file (a QFile not open yet), which then closes
+// it. For a reader that reads a file in parts. Returns false with file left closed, and
+// *error set when given, for check's reasons.
+bool open(const QString &path, QFile &file, QString *error = nullptr);
 
 // Reads the whole file at path (name matched without regard to case) into data, from the
 // one open that check's rules let through. Returns false with data empty, and *error set

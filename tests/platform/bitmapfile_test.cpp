@@ -140,6 +140,33 @@ TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOneSayin
     }
 }
 
+TEST(BitmapFile, LoadingAMalformedBitmapWarnsOfNothing)
+{
+    // Compressed pixels said to start past the end of the file: the reader seeks there.
+    // bmp2png's failures are one line, and the tool's terminal stays quiet.
+    QByteArray bitmap("BM");
+    const auto add32 = [&bitmap](quint32 value) {
+        bitmap.append(4, '\0');
+        qToLittleEndian<quint32>(value, bitmap.data() + bitmap.size() - 4);
+    };
+    add32(0);
+    add32(0);
+    add32(500); // where the pixels start
+    for (const quint32 field : {40, 8, 4, 1 | 4 << 16, 2, 0, 3780, 3780, 0, 0})
+        add32(field); // a 4-bit run-length encoded picture of 8 x 4
+    bitmap.append(64 + 20, '\0');
+    TempFolder folder;
+    const QString path = folder.write(QStringLiteral("rle.bmp"), bitmap);
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings.append(text); });
+    loadBitmap(path);
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
 {
     TempFolder folder;
