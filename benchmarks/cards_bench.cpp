@@ -4,10 +4,10 @@
 // Run a Release build: cards_bench [repetitions]
 #include "benchplatform.h"
 #include "benchsupport.h"
-#include "cards/bitmapfile.h"
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
 #include "document/documentaide.h"
+#include "platform/bitmapfile.h"
 #include "platform/fonts.h"
 
 #include <QApplication>

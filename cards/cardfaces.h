@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/bitmapfile.h"
+
 #include <QImage>
 
 // The stock card faces, drawn once on first use and kept: four row layouts (see
@@ -14,6 +16,6 @@ const QImage &strip(int style, int index);
 const QImage &mini(int style, int index);
 
 // Dots per metre of every card picture (96 dots per inch).
-constexpr int DotsPerMetre = 3780;
+constexpr int DotsPerMetre = BitmapDotsPerMetre;
 
 } // namespace CardFaces

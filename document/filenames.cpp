@@ -5,7 +5,6 @@
 #include "platform/inputfile.h"
 #include "platform/pathcase.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -45,11 +44,7 @@ bool Fic_Existe(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    const QString resolved = PathCase::resolve(path);
-    if (!InputFile::check(resolved))
-        return false;
-    QFile file(resolved);
-    return file.open(QIODevice::ReadOnly);
+    return InputFile::check(PathCase::resolve(path));
 }
 
 bool fileIsPresent(const QString &path)

@@ -7,10 +7,10 @@
 // File names, the file context and the paths of the outputs. "/" separates folders. File
 // names match without regard to case (see PathCase).
 
-// True when a file exists at path, that is, when it can be opened for reading (it is closed
-// again at once). What InputFile::check refuses (a folder, a pipe or device, a file larger
-// than a reader takes), an empty path, a missing or unreadable file give false; never
-// fails otherwise.
+// True when a file exists at path, that is, when InputFile::check lets it through: it opens
+// for reading without waiting and is a regular file that a reader takes (it is closed again
+// at once). A folder, a pipe or device, a file larger than a reader takes, an empty path, a
+// missing or unreadable file give false; never fails otherwise.
 bool Fic_Existe(const QString &path);
 
 // True when something other than a folder stands at path (links followed), whether or not

@@ -1,6 +1,5 @@
 #include "editor/outputcommands.h"
 
-#include "cards/bitmapfile.h"
 #include "cards/cardstrip.h"
 #include "cards/cardstyledialog.h"
 #include "cards/minicard.h"
@@ -14,6 +13,7 @@
 #include "editor/quelfic.h"
 #include "html/htmlpage.h"
 #include "html/imagemodedialog.h"
+#include "platform/bitmapfile.h"
 #include "settings/phraseindex.h"
 
 void OutputCommands::Generate()

@@ -5,12 +5,12 @@
 #include "document/filenames.h"
 #include "html/entitytable.h"
 #include "html/stripconverters.h"
+#include "platform/bitmapfile.h"
 #include "platform/pathcase.h"
 #include "platform/platform.h"
 #include "platform/safewrite.h"
 
 #include <QImage>
-#include <QImageWriter>
 #include <QTemporaryDir>
 
 namespace {
@@ -156,11 +156,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
                                       workFolder.errorString());
     }
     QString bitmapError;
-    const bool bitmapSaved = SafeWrite::write(
-        bitmapPath,
-        [&strip](QIODevice &device) { return QImageWriter(&device, "bmp").write(strip); },
-        &bitmapError);
-    if (!bitmapSaved) {
+    if (!saveBitmap(strip, bitmapPath, &bitmapError)) {
         platform.setBusyPointer(false);
         return fail(commun.Cible,
                     QStringLiteral("the card picture could not be saved: ") + bitmapError);

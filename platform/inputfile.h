@@ -3,8 +3,13 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // The one gate of every file that the tool or its converters read: what a reader may
-// open, and reading a file whole.
+// open, and reading a file whole. The file is opened once, in a way that never waits, and
+// what was opened is then checked and read; nothing is looked up by name and then opened
+// by name again, so a file replaced by a named pipe or a device at any moment is refused
+// rather than waited on.
 namespace InputFile {
 
 // The largest file a reader takes. A reader holds its file whole and then its decoded
@@ -12,16 +17,23 @@ namespace InputFile {
 // larger file is refused like an unreadable one rather than exhausting the memory.
 inline constexpr qint64 MaxBytes = qint64(256) << 20;
 
-// Whether path, taken as it stands, names a file that a reader may open: a regular file
-// (a folder, a named pipe, a device or a socket is refused before anything opens it,
-// since opening or reading one may wait forever or never end) of at most MaxBytes.
-// Returns false, with *error set to the reason when given; whether the file may be read
-// is left to the open that follows.
+// Whether path, taken as it stands, names a file that a reader may read: it opens for
+// reading, and what opened is a regular file (not a folder, a named pipe, a device or a
+// socket, whose reading may wait forever or never end) of at most MaxBytes. The file is
+// closed again at once. Returns false, with *error set to the reason when given: "no file
+// name", "no such file", "a folder has that name", "not a regular file", "larger than 256
+// MiB", or the system's reason why it cannot be opened, such as "Permission denied".
 bool check(const QString &path, QString *error = nullptr);
 
-// Reads the whole file at path (name matched without regard to case) into data, once
-// check has let it through. Returns false with data empty, and *error set when given,
-// when the path is empty, check refuses it, or it cannot be opened or read.
+// Opens the file at path (name matched without regard to case) for reading, by the one
+// open that check's rules let through, as file (a QFile not open yet), which then closes
+// it. For a reader that reads a file in parts. Returns false with file left closed, and
+// *error set when given, for check's reasons.
+bool open(const QString &path, QFile &file, QString *error = nullptr);
+
+// Reads the whole file at path (name matched without regard to case) into data, from the
+// one open that check's rules let through. Returns false with data empty, and *error set
+// when given, for check's reasons and when the file cannot be read whole.
 bool readAll(const QString &path, QByteArray &data, QString *error = nullptr);
 
 } // namespace InputFile

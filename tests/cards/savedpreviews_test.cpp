@@ -1,5 +1,5 @@
-#include "cards/bitmapfile.h"
 #include "cards/savedpreviews.h"
+#include "platform/bitmapfile.h"
 
 #include "tempfolder.h"
 

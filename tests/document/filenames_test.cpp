@@ -1,6 +1,7 @@
 #include "document/filenames.h"
 
-#include "tempfolder.h"
+#include "oddfiles.h"
+#include "swappedpipe.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -123,5 +124,18 @@ TEST(FileNames, FileExistsOnlyForAReadableFileMatchedWithoutCase)
 
     const QString pipe = folder.path(QStringLiteral("pipe.hlp"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-    EXPECT_FALSE(Fic_Existe(pipe)); // and does not wait for a writer
+    bool exists = true;
+    EXPECT_TRUE(returnsAtOnce(pipe, [&] { exists = Fic_Existe(pipe); })); // no writer waited for
+    EXPECT_FALSE(exists);
+}
+
+TEST(FileNames, AFileSwappedForAPipeExistsOrNotButIsNeverWaitedOn)
+{
+    TempFolder folder;
+    const SwapOutcome outcome =
+        readWhileSwappedWithAPipe(folder, QStringLiteral("prime.BMP"), "BM",
+                                  [](const QString &path) { return Fic_Existe(path); });
+    EXPECT_TRUE(outcome.atOnce);
+    EXPECT_GT(outcome.readsOfFile, 0);
+    EXPECT_GT(outcome.readsRefused, 0);
 }

@@ -2,9 +2,11 @@
 #include "platform/textfile.h"
 
 #include "oddfiles.h"
+#include "swappedpipe.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string_view>
 
 TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
@@ -12,6 +14,12 @@ TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
     TempFolder folder;
     const std::vector<OddFile> odd = oddFiles(folder, QStringLiteral("prime.hlp"));
     ASSERT_GE(odd.size(), 2u);
+    const std::map<std::string_view, QString> reasons{
+        {"pipe", QStringLiteral("not a regular file")},
+        {"folder", QStringLiteral("a folder has that name")},
+        {"unreadable", QStringLiteral("Permission denied")},
+        {"huge", QStringLiteral("larger than 256 MiB")},
+    };
     for (const OddFile &file : odd) {
         bool checked = true, read = true, opened = true;
         QByteArray bytes = "stale";
@@ -22,11 +30,9 @@ TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
             TextFileReader reader;
             opened = reader.open(file.path);
         })) << file.kind;
-        // Read permission is left to the open.
-        EXPECT_EQ(checked, file.kind == std::string_view("unreadable")) << file.kind;
-        EXPECT_FALSE(read || opened) << file.kind;
+        EXPECT_FALSE(checked || read || opened) << file.kind;
         EXPECT_TRUE(bytes.isEmpty()) << file.kind;
-        EXPECT_FALSE(error.isEmpty()) << file.kind;
+        EXPECT_EQ(error, reasons.at(file.kind)) << file.kind;
     }
 }
 
@@ -42,4 +48,26 @@ TEST(InputFile, TakesFilesUpToTheBoundAndRefusesOneByteMore)
     QString error;
     EXPECT_FALSE(InputFile::check(past, &error));
     EXPECT_EQ(error, QStringLiteral("larger than 256 MiB"));
+}
+
+TEST(InputFile, AFileSwappedForAPipeIsReadOrRefusedButNeverWaitedOn)
+{
+    TempFolder folder;
+    const QByteArray bytes = "Prime\r\n";
+    const SwapOutcome outcome = readWhileSwappedWithAPipe(
+        folder, QStringLiteral("prime.hlp"), bytes, [&](const QString &path) {
+            QByteArray data;
+            QString error;
+            if (InputFile::readAll(path, data, &error)) {
+                EXPECT_EQ(data, bytes);
+                return true;
+            }
+            // Mostly "not a regular file"; under load the system may also see no file for an
+            // instant while the name is replaced.
+            EXPECT_FALSE(error.isEmpty());
+            return false;
+        });
+    EXPECT_TRUE(outcome.atOnce);
+    EXPECT_GT(outcome.readsOfFile, 0);
+    EXPECT_GT(outcome.readsRefused, 0);
 }

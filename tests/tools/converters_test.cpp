@@ -10,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <string_view>
 
 using namespace Qt::StringLiterals;
 
@@ -221,14 +223,26 @@ TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
     }
 }
 
-TEST(Converters, RefuseAPipeFolderUnreadableOrHugeInputAtOnce)
+TEST(Converters, RefuseAPipeFolderUnreadableOrHugeInputAtOnceSayingWhy)
 {
+    const std::map<std::string_view, QByteArray> reasons{
+        {"pipe", "not a regular file"},
+        {"folder", "a folder has that name"},
+        {"unreadable", "Permission denied"},
+        {"huge", "larger than 256 MiB"},
+    };
     TempFolder temp;
     for (const OddFile &file : oddFiles(temp, u"in_HTM.BMP"_s)) {
+        SCOPED_TRACE(file.kind);
+        const QByteArray reason = ": " + reasons.at(file.kind) + "\n";
         const QString text = file.folder + u"out.txt"_s;
-        expectOneLineFailure(run(u"base64"_s, {file.path, text}), "base64");
-        EXPECT_FALSE(QFile::exists(text)) << file.kind;
-        expectOneLineFailure(run(u"bmp2png"_s, {file.path}), "bmp2png");
-        EXPECT_FALSE(QFile::exists(file.folder + u"in_HTM.png"_s)) << file.kind;
+        const ProgramRun encoded = run(u"base64"_s, {file.path, text});
+        expectOneLineFailure(encoded, "base64");
+        EXPECT_TRUE(encoded.errors.endsWith(reason)) << encoded.errors.data();
+        EXPECT_FALSE(QFile::exists(text));
+        const ProgramRun converted = run(u"bmp2png"_s, {file.path});
+        expectOneLineFailure(converted, "bmp2png");
+        EXPECT_TRUE(converted.errors.endsWith(reason)) << converted.errors.data();
+        EXPECT_FALSE(QFile::exists(file.folder + u"in_HTM.png"_s));
     }
 }

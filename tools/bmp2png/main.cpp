@@ -1,9 +1,10 @@
 // bmp2png BITMAP: writes the PNG of the picture in BITMAP beside it, under the same name
 // with the extension ".png". Exits 1 with a one-line message on bad arguments, a file that
-// the tool's own bitmap loader refuses (missing, not a picture, cut short), or an output
+// the tool's own bitmap loader refuses (with its reason: missing, not a regular file, too
+// large, unreadable, cut short, not a picture), or an output
 // that cannot be written; the output is replaced atomically, so a failed write leaves no
 // PNG (and a previous one as it was).
-#include "cards/bitmapfile.h"
+#include "platform/bitmapfile.h"
 #include "platform/safewrite.h"
 
 #include <QBuffer>
@@ -45,10 +46,10 @@ int main(int argc, char **argv)
         return failure(QStringLiteral("usage: bmp2png BITMAP"));
     const QString bitmapPath = QString::fromLocal8Bit(argv[1]);
 
-    const QImage image = loadBitmap(bitmapPath);
+    QString reason;
+    const QImage image = loadBitmap(bitmapPath, &reason);
     if (image.isNull())
-        return failure(
-            QStringLiteral("cannot read %1: missing, cut short or not a picture").arg(bitmapPath));
+        return failure(QStringLiteral("cannot read %1: %2").arg(bitmapPath, reason));
 
     const QString pngPath = pngPathFor(bitmapPath);
     // Encoded in memory first: a failed write is then told by this program alone, in one

@@ -1,8 +1,6 @@
-#include "cards/bitmapfile.h"
+#include "platform/bitmapfile.h"
 
-#include "cards/cardfaces.h"
 #include "platform/inputfile.h"
-#include "platform/pathcase.h"
 #include "platform/safewrite.h"
 
 #include <QFile>
@@ -15,12 +13,8 @@ namespace {
 // False for a bitmap file whose uncompressed pixel rows stop before its header says they
 // end; the reader would otherwise fill the missing rows with anything. Files that are not
 // uncompressed Windows bitmaps pass.
-bool pixelRowsComplete(const QString &file)
+bool pixelRowsComplete(const QByteArray &header, qint64 fileSize)
 {
-    QFile in(file);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray header = in.read(34);
     if (header.size() < 34 || !header.startsWith("BM"))
         return true;
     const auto u32 = [&header](int at) {
@@ -42,7 +36,7 @@ bool pixelRowsComplete(const QString &file)
     if (rowBytes <= 0)
         return true;
     // Divided rather than multiplied: the header's sizes may be anything.
-    const qint64 pixelBytes = in.size() - qint64(u32(10));
+    const qint64 pixelBytes = fileSize - qint64(u32(10));
     return pixelBytes >= 0 && pixelBytes / rowBytes >= height;
 }
 
@@ -58,8 +52,8 @@ bool saveBitmap(const QImage &image, const QString &path, QString *error)
     QImage picture = image.format() == QImage::Format_RGB32
                          ? image
                          : image.convertToFormat(QImage::Format_RGB32);
-    picture.setDotsPerMeterX(CardFaces::DotsPerMetre);
-    picture.setDotsPerMeterY(CardFaces::DotsPerMetre);
+    picture.setDotsPerMeterX(BitmapDotsPerMetre);
+    picture.setDotsPerMeterY(BitmapDotsPerMetre);
     return SafeWrite::write(
         path,
         [&picture](QIODevice &device) {
@@ -69,14 +63,25 @@ bool saveBitmap(const QImage &image, const QString &path, QString *error)
         error);
 }
 
-QImage loadBitmap(const QString &path)
+QImage loadBitmap(const QString &path, QString *error)
 {
-    const QString file = PathCase::resolve(path);
-    if (!InputFile::check(file))
+    QFile file;
+    if (!InputFile::open(path, file, error))
         return QImage();
-    if (!pixelRowsComplete(file))
+    const QByteArray header = file.read(34);
+    if (!file.seek(0)) {
+        if (error)
+            *error = file.errorString();
         return QImage();
-    QImageReader reader(file);
-    reader.setDecideFormatFromContent(true);
-    return reader.read();
+    }
+    if (!pixelRowsComplete(header, file.size())) {
+        if (error)
+            *error = QStringLiteral("cut short");
+        return QImage();
+    }
+    QImageReader reader(&file);
+    const QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = QStringLiteral("not a picture");
+    return image;
 }
