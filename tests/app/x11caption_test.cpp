@@ -1,4 +1,5 @@
 #include "tempfolder.h"
+#include "virtualdisplay.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -75,26 +76,15 @@ QString namesOfShownWindow(const QString &display, qint64 pid)
 // Qt's X11 window puts in its place. Runs the tool on a real X server (Xvfb).
 TEST(HlpGen, EmptyCaptionIsEmptyOnAnX11Display)
 {
-    const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
-    if (xvfb.isEmpty())
+    if (QStandardPaths::findExecutable(u"Xvfb"_s).isEmpty())
         GTEST_SKIP() << "no X server to start: Xvfb is not installed";
     ASSERT_FALSE(QStandardPaths::findExecutable(u"xprop"_s).isEmpty()) << "x11-utils missing";
     ASSERT_FALSE(QStandardPaths::findExecutable(u"xwininfo"_s).isEmpty()) << "x11-utils missing";
 
-    // The server picks a free display and prints its number.
-    ChildProcess server;
-    server.start(xvfb, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-screen"_s, u"0"_s,
-                        u"1024x768x24"_s});
-    QByteArray number;
-    const QDeadlineTimer serverBound(10000);
-    while (!number.contains('\n') && server.state() != QProcess::NotRunning &&
-           !serverBound.hasExpired()) {
-        server.waitForReadyRead(100);
-        number += server.readAllStandardOutput();
-    }
-    if (!number.contains('\n'))
-        GTEST_SKIP() << "no X server could be started: " << server.readAllStandardError().data();
-    const QString display = u":"_s + QString::fromLatin1(number.trimmed());
+    VirtualDisplay server;
+    if (!server.running())
+        GTEST_SKIP() << "no X server could be started";
+    const QString display = server.name();
 
     // The tool, alone in a program folder whose French phrase file has an empty phrase 1.
     TempFolder program;
@@ -103,10 +93,7 @@ TEST(HlpGen, EmptyCaptionIsEmptyOnAnX11Display)
     QFile(program.path(u"hlpgen"_s)).setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     program.write(u"vemlxFR.lan"_s, "Language\r\n\r\nTitle :\r\n");
     ChildProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DISPLAY"_s, display);
-    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
-    tool.setProcessEnvironment(environment);
+    tool.setProcessEnvironment(server.environment());
     tool.setWorkingDirectory(program.folder());
     tool.start(program.path(u"hlpgen"_s), {});
     ASSERT_TRUE(tool.waitForStarted(10000));
