@@ -32,6 +32,17 @@ QString systemReason(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// Whether status is that of a regular file; false, with *error set, for a folder or
+// anything else.
+bool isRegularFile(const struct stat &status, QString *error)
+{
+    if (S_ISDIR(status.st_mode))
+        return fail(error, QStringLiteral("a folder has that name"));
+    if (!S_ISREG(status.st_mode))
+        return fail(error, QStringLiteral("not a regular file"));
+    return true;
+}
+
 // A file opened for reading, closed with the object.
 class OpenFile
 {
@@ -51,11 +62,17 @@ public:
     {
         if (path.isEmpty())
             return fail(error, QStringLiteral("no file name"));
+        const QByteArray name = QFile::encodeName(path);
+        // What is already no regular file is refused without being opened: opening a named
+        // pipe lets go a writer that waits on it, and opening a device may act on it. What
+        // opens below is checked again, for a file replaced in the meantime.
+        struct stat status;
+        if (::stat(name.constData(), &status) == 0 && !isRegularFile(status, error))
+            return false;
         // O_NONBLOCK: opening a named pipe would otherwise wait for a writer, and some
         // devices for their line. O_NOCTTY: a terminal opened here never becomes ours.
         do
-            m_fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+            m_fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         while (m_fd < 0 && errno == EINTR);
         if (m_fd < 0) {
             switch (errno) {
@@ -68,13 +85,10 @@ public:
                 return fail(error, systemReason(errno));
             }
         }
-        struct stat status;
         if (::fstat(m_fd, &status) != 0)
             return fail(error, systemReason(errno));
-        if (S_ISDIR(status.st_mode))
-            return fail(error, QStringLiteral("a folder has that name"));
-        if (!S_ISREG(status.st_mode))
-            return fail(error, QStringLiteral("not a regular file"));
+        if (!isRegularFile(status, error))
+            return false;
         if (status.st_size > MaxBytes)
             return fail(error, tooLarge());
         // A regular file never waits; reads then behave as usual everywhere.

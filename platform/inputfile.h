@@ -19,10 +19,11 @@ inline constexpr qint64 MaxBytes = qint64(256) << 20;
 
 // Whether path, taken as it stands, names a file that a reader may read: it opens for
 // reading, and what opened is a regular file (not a folder, a named pipe, a device or a
-// socket, whose reading may wait forever or never end) of at most MaxBytes. The file is
-// closed again at once. Returns false, with *error set to the reason when given: "no file
-// name", "no such file", "a folder has that name", "not a regular file", "larger than 256
-// MiB", or the system's reason why it cannot be opened, such as "Permission denied".
+// socket, whose reading may wait forever or never end) of at most MaxBytes. What is no
+// regular file already is refused without being opened. The file is closed again at once. Returns
+// false, with *error set to the reason when given: "no file name", "no such file", "a folder has
+// that name", "not a regular file", "larger than 256 MiB", or the system's reason why it cannot be
+// opened, such as "Permission denied".
 bool check(const QString &path, QString *error = nullptr);
 
 // Opens the file at path (name matched without regard to case) for reading, by the one

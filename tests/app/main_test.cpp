@@ -8,15 +8,18 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -95,10 +98,46 @@ struct ToolRun
     QProcess process;
 };
 
+// Another program that waits to write into the named pipe at path: blocked in its open
+// until a reader opens the pipe, and let go at the end of the scope.
+class WaitingWriter
+{
+public:
+    explicit WaitingWriter(const QByteArray &pipe)
+        : m_pipe(pipe), m_thread([this] {
+              const int fd = ::open(m_pipe.constData(), O_WRONLY);
+              m_letGo = true;
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {}
+    ~WaitingWriter()
+    {
+        while (!m_letGo) {
+            const int fd = ::open(m_pipe.constData(), O_RDONLY | O_NONBLOCK);
+            QThread::msleep(20);
+            if (fd >= 0)
+                ::close(fd);
+        }
+        m_thread.join();
+    }
+    WaitingWriter(const WaitingWriter &) = delete;
+    WaitingWriter &operator=(const WaitingWriter &) = delete;
+
+    // Whether a reader has opened the pipe since.
+    bool letGo() const { return m_letGo; }
+
+private:
+    const QByteArray m_pipe;
+    std::atomic<bool> m_letGo = false;
+    std::thread m_thread;
+};
+
 } // namespace
 
 // A document that is there but cannot be read, here a named pipe, is told in a message ahead
-// of the main window. The tool neither waits on the pipe nor puts a file in its place.
+// of the main window. The tool neither waits on the pipe nor opens it (which would let go a
+// program waiting to write into it), nor puts a file in its place.
 TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
 {
     VirtualDisplay display;
@@ -108,6 +147,7 @@ TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
     const QByteArray pipe = QFile::encodeName(folder.path(u"x.hlp"_s));
     ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
 
+    const WaitingWriter waiting(pipe);
     int writer = -1;
     int openError = 0;
     QString firstWindow;
@@ -115,6 +155,7 @@ TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
         ToolRun run(display, folder.folder(), Tool, {QFile::decodeName(pipe)});
         ASSERT_EQ(run.process.state(), QProcess::Running);
         firstWindow = display.waitForWindow(FirstWindows);
+        EXPECT_FALSE(waiting.letGo());
         // Opening the writing end without waiting fails while no reader has the pipe open
         // (and, were the tool waiting in its open, would let it go on).
         writer = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
