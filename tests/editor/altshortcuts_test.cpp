@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -94,6 +95,8 @@ TEST_F(AltShortcutsTest, PageOfADocumentStartedOnARelativePathOpensByItsAbsolute
     // "hlpgen prime.kvp" typed in the document's folder, Alt+H, then the HTML button.
     copyConverters();
     const QString before = QDir::currentPath();
+    // The current folder is the test program's again also after a failed assertion.
+    const auto restore = qScopeGuard([&before] { QDir::setCurrent(before); });
     for (const QString &folder : {QStringLiteral("docs"), QStringLiteral("my docs")}) {
         SCOPED_TRACE(folder.toStdString());
         ASSERT_TRUE(QDir(program.folder()).mkdir(folder));
