@@ -2,10 +2,14 @@
 
 #include "tempfolder.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -125,4 +129,65 @@ TEST(ProgramRunner, ProgramRunsInASessionOfItsOwnWithoutATerminal)
     EXPECT_EQ(fields[0].toLongLong(), pidIn(pidFile)); // it leads its own session
     EXPECT_NE(fields[0].toLongLong(), qint64(::getsid(0)));
     EXPECT_EQ(fields[1], "0"); // and has no controlling terminal
+}
+
+// Child side of the test below, started on a terminal of its own with "stty tostop" set: it
+// runs a program that writes its failure to the error output it shares with this process, and
+// saves the failure that the runner reports into the folder that the parent names.
+TEST(ProgramRunnerOnATerminal, FailingProgramReportsItsExitCode)
+{
+    const QString folder = qEnvironmentVariable("HLP_RUNNER_TERMINAL_FOLDER");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "run by FailingProgramIsNotStoppedByATerminalWithTostop";
+    // This process is in the terminal's foreground group, and the terminal stops the output
+    // of every other group.
+    termios modes{};
+    ASSERT_EQ(::tcgetattr(STDERR_FILENO, &modes), 0);
+    ASSERT_TRUE(modes.c_lflag & TOSTOP);
+    ASSERT_EQ(::tcgetpgrp(STDERR_FILENO), ::getpgrp());
+
+    const QString script = folder + u"fails.sh"_s;
+    QFile file(script);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\necho 'fails.sh: no such picture' >&2\nexit 1\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QString failure;
+    EXPECT_FALSE(runProgramAndWait(script, {}, 5000, &failure));
+    QFile reason(folder + u"reason"_s);
+    ASSERT_TRUE(reason.open(QIODevice::WriteOnly));
+    reason.write(failure.toUtf8());
+}
+
+TEST(ProgramRunner, FailingProgramIsNotStoppedByATerminalWithTostop)
+{
+    // The tool started from a terminal with "stty tostop": a program whose error output goes
+    // to that terminal must not be stopped there when it writes, or its failure is only told
+    // when its bound runs out.
+    const QString script = QStandardPaths::findExecutable(u"script"_s);
+    if (script.isEmpty())
+        GTEST_SKIP() << "no script command to give the test a terminal";
+    TempFolder temp;
+    QProcess terminal;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"HLP_RUNNER_TERMINAL_FOLDER"_s, temp.folder());
+    environment.insert(u"HLP_RUNNER_TEST_PROGRAM"_s, QCoreApplication::applicationFilePath());
+    environment.insert(u"SHELL"_s, u"/bin/sh"_s); // script runs its command with this shell
+    terminal.setProcessEnvironment(environment);
+    terminal.setProcessChannelMode(QProcess::MergedChannels);
+    terminal.start(script, {u"-qec"_s,
+                            u"stty tostop && exec \"$HLP_RUNNER_TEST_PROGRAM\" "
+                            "--gtest_color=no --gtest_filter=ProgramRunnerOnATerminal.*"_s,
+                            u"/dev/null"_s});
+    const bool finished = terminal.waitForFinished(30000);
+    if (!finished) {
+        terminal.kill();
+        terminal.waitForFinished(5000);
+    }
+    const std::string output = terminal.readAll().toStdString();
+    ASSERT_TRUE(finished) << output;
+    EXPECT_EQ(terminal.exitCode(), 0) << output;
+    EXPECT_EQ(TempFolder::read(temp.path(u"reason"_s)).toStdString(), "ended with exit code 1")
+        << output;
 }
