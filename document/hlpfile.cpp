@@ -99,9 +99,8 @@ HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
     commun.A_Recadrer = false;
 
     TextFileReader reader;
-    QString error;
-    if (!reader.open(commun.Fichier, &error))
-        return {false, false, error};
+    if (!reader.open(commun.Fichier))
+        return {false, false, reader.errorString()};
 
     // The body is built here and set once at the end; checking the whole body then finds
     // what checking it after each line would have found, as the body only grows.

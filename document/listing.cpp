@@ -29,8 +29,11 @@ QString mnemonicKeyName(QStringView line)
 bool Cherche_Com1(DocumentAide &doc, const Commun &commun, QString *error)
 {
     TextFileReader reader;
-    if (!reader.open(commun.Fichier, error))
+    if (!reader.open(commun.Fichier)) {
+        if (error)
+            *error = reader.errorString();
         return false;
+    }
     std::optional<QString> pending;
     while (!reader.atEnd()) {
         const QString read = reader.readLine();
@@ -49,8 +52,11 @@ bool Cherche_Com1(DocumentAide &doc, const Commun &commun, QString *error)
 bool Cherche_Com2(DocumentAide &doc, const Commun &commun, QString *error)
 {
     TextFileReader reader;
-    if (!reader.open(commun.Fichier, error))
+    if (!reader.open(commun.Fichier)) {
+        if (error)
+            *error = reader.errorString();
         return false;
+    }
     std::optional<QString> pending;
     while (!reader.atEnd()) {
         const QString read = reader.readLine();

@@ -2,12 +2,11 @@
 
 #include "document/blanks.h"
 #include "document/commun.h"
+#include "document/filenames.h"
 #include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/textfile.h"
 #include "settings/profilefile.h"
-
-#include <QFileInfo>
 
 #include <array>
 
@@ -54,8 +53,7 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     commun.Cible = infosPath(commun.Cible);
 
     const QString path = PathCase::resolve(commun.Cible);
-    const QFileInfo info(path);
-    if (info.exists() && !info.isDir()) {
+    if (fileIsPresent(path)) {
         QByteArray data;
         if (!InputFile::readAll(path, data))
             return fields; // there, but unreadable: shown with the defaults, left alone

@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <new>
 #include <sys/stat.h>
@@ -25,11 +24,6 @@ bool fail(QString *error, const QString &reason)
 QString tooLarge()
 {
     return QStringLiteral("larger than %1 MiB").arg(MaxBytes >> 20);
-}
-
-QString systemReason(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
 }
 
 // Whether status is that of a regular file; false, with *error set, for a folder or
@@ -82,11 +76,11 @@ public:
             case ENXIO: // a socket, or a device that is not there
                 return fail(error, QStringLiteral("not a regular file"));
             default:
-                return fail(error, systemReason(errno));
+                return fail(error, qt_error_string(errno));
             }
         }
         if (::fstat(m_fd, &status) != 0)
-            return fail(error, systemReason(errno));
+            return fail(error, qt_error_string(errno));
         if (!isRegularFile(status, error))
             return false;
         if (status.st_size > MaxBytes)
@@ -94,7 +88,7 @@ public:
         // A regular file never waits; reads then behave as usual everywhere.
         const int flags = ::fcntl(m_fd, F_GETFL);
         if (flags == -1 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
-            return fail(error, systemReason(errno));
+            return fail(error, qt_error_string(errno));
         *size = status.st_size;
         return true;
     }
@@ -108,7 +102,7 @@ public:
         while (length < size) {
             const qint64 got = readSome(data.data() + length, size - length);
             if (got < 0)
-                return fail(error, systemReason(errno));
+                return fail(error, qt_error_string(errno));
             if (got == 0) {
                 data.truncate(length); // cut short since it was opened
                 return true;
@@ -119,7 +113,7 @@ public:
         for (;;) {
             const qint64 got = readSome(more, sizeof more);
             if (got < 0)
-                return fail(error, systemReason(errno));
+                return fail(error, qt_error_string(errno));
             if (got == 0)
                 return true;
             if (data.size() + got > MaxBytes)

@@ -6,15 +6,11 @@
 
 #include <cstring>
 
-bool TextFileReader::open(const QString &path, QString *error)
+bool TextFileReader::open(const QString &path)
 {
     m_pos = 0;
     m_error.clear();
-    if (InputFile::readAll(path, m_data, &m_error))
-        return true;
-    if (error)
-        *error = m_error;
-    return false;
+    return InputFile::readAll(path, m_data, &m_error);
 }
 
 QString TextFileReader::readLine()

@@ -10,9 +10,8 @@ class TextFileReader
 {
 public:
     // Reads the file at path as InputFile::readAll does. Returns false, with errorString()
-    // and *error (when given) set, when it is missing, not a regular file, too large or
-    // cannot be read.
-    bool open(const QString &path, QString *error = nullptr);
+    // set, when it is missing, not a regular file, too large or cannot be read.
+    bool open(const QString &path);
 
     bool atEnd() const { return m_pos >= m_data.size(); }
     // Bytes not read yet; what the rest of the file decodes to has as many characters.
