@@ -60,14 +60,32 @@ public:
         static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) \"(.*)\": "),
                                               QRegularExpression::MultilineOption);
         QStringList names;
-        const QString tree = xwininfo({QStringLiteral("-root"), QStringLiteral("-children")});
+        const QString tree = utilityOutput(QStringLiteral("xwininfo"),
+                                           {QStringLiteral("-root"), QStringLiteral("-children")});
         for (auto match = child.globalMatch(tree); match.hasNext();) {
             const QRegularExpressionMatch window = match.next();
-            if (xwininfo({QStringLiteral("-id"), window.captured(1)})
+            if (utilityOutput(QStringLiteral("xwininfo"),
+                              {QStringLiteral("-id"), window.captured(1)})
                     .contains(QLatin1String("Map State: IsViewable")))
                 names << window.captured(2);
         }
         return names;
+    }
+
+    // What an X11 utility (xwininfo, xprop) run on the display prints; empty when it fails
+    // or does not end within five seconds.
+    QString utilityOutput(const QString &program, const QStringList &arguments) const
+    {
+        QProcess query;
+        query.start(program, QStringList{QStringLiteral("-display"), m_name} + arguments);
+        if (!query.waitForFinished(5000)) {
+            query.kill();
+            query.waitForFinished(5000);
+            return QString();
+        }
+        if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
+            return QString();
+        return QString::fromUtf8(query.readAllStandardOutput());
     }
 
     // Waits at most ten seconds for a shown window whose name starts with one of prefixes;
@@ -88,19 +106,6 @@ public:
     }
 
 private:
-    QString xwininfo(QStringList arguments) const
-    {
-        QProcess query;
-        query.start(QStringLiteral("xwininfo"),
-                    QStringList{QStringLiteral("-display"), m_name} + arguments);
-        if (!query.waitForFinished(5000)) {
-            query.kill();
-            query.waitForFinished(5000);
-            return QString();
-        }
-        return QString::fromUtf8(query.readAllStandardOutput());
-    }
-
     QProcess m_server;
     QString m_name;
 };
