@@ -2,17 +2,15 @@
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/hlpgen.h"
+#include "platform/filesizesignal.h"
 #include "platform/fonts.h"
 #include "platform/qtplatform.h"
 
 #include <QApplication>
 
-#include <csignal>
-
 int main(int argc, char *argv[])
 {
-    // A write past the file-size limit then fails with its reason instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    catchFileSizeSignal();
 
     // The words after the program's name are the user's file, never options for Qt: Qt is
     // given the program's name alone (its environment variables still apply).

@@ -30,11 +30,20 @@ bool runProgramAndWait(const QString &program, const QStringList &arguments, int
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs))
         return fail(failure, QStringLiteral("could not be started: ") + process.errorString());
-    if (!process.waitForFinished(timeoutMs)) {
-        // While the program runs (its leader not reaped), its id still names its group.
-        const auto leader = static_cast<pid_t>(process.processId());
-        if (process.state() == QProcess::Running && leader > 0)
-            ::kill(-leader, SIGKILL);
+    // The program's id names its session and its process group (read now: once it has ended,
+    // QProcess no longer tells it).
+    const auto group = static_cast<pid_t>(process.processId());
+    const bool finished = process.waitForFinished(timeoutMs);
+    // However the program ended (or is to end), what it started and left in its group ends
+    // with it: a background process of a converter that exited 0 is not left running. The
+    // group lives on as long as a member does, and meanwhile the system gives its id to no
+    // other process, so the signal reaches only what this program started (an empty group's
+    // id could name another group only after the system has gone round all its process ids).
+    // Not reached: a process that made a group or a session of its own (setpgid, setsid, as a
+    // daemon does); a converter is no daemon, and such a process left the group on purpose.
+    if (group > 0)
+        ::kill(-group, SIGKILL);
+    if (!finished) {
         process.kill();
         process.waitForFinished(1000);
         return fail(failure, QStringLiteral("did not finish within %1 ms").arg(timeoutMs));

@@ -1,5 +1,7 @@
 #include "platform/programrunner.h"
 
+#include "ignoredsignals.h"
+#include "platform/filesizesignal.h"
 #include "tempfolder.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
@@ -108,6 +111,53 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
     ASSERT_GT(own, 0);
     EXPECT_TRUE(ends(own));
     EXPECT_TRUE(ends(child));
+}
+
+// A converter that leaves a process running in the background, and then exits 0, fails or
+// is killed: when the run returns, that process is ended too.
+TEST(ProgramRunner, ProcessLeftInTheBackgroundEndsWithTheProgram)
+{
+    TempFolder temp;
+    const QString script = temp.write(u"leaves.sh"_s, "#!/bin/sh\n"
+                                                      "sleep 60 &\n"
+                                                      "echo $! > \"$1\"\n"
+                                                      "if [ \"$2\" = kill ]; then kill -9 $$; fi\n"
+                                                      "exit \"$2\"\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const struct
+    {
+        QString ending;
+        bool success;
+    } cases[] = {{u"0"_s, true}, {u"3"_s, false}, {u"kill"_s, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.ending.toStdString());
+        const QString childFile = temp.path(u"child-"_s + c.ending);
+        EXPECT_EQ(runProgramAndWait(script, {childFile, c.ending}, 5000), c.success);
+        const qint64 child = pidIn(childFile);
+        ASSERT_GT(child, 0);
+        EXPECT_TRUE(ends(child));
+        if (isRunning(child))
+            ::kill(pid_t(child), SIGKILL);
+    }
+}
+
+// With the tool's own handling of a write past the file-size limit (a caught signal), the
+// program starts with that signal at its default, not ignored.
+TEST(ProgramRunner, ProgramStartsWithTheFileSizeSignalAtItsDefault)
+{
+    struct sigaction previous = {};
+    sigaction(SIGXFSZ, nullptr, &previous);
+    catchFileSizeSignal();
+    TempFolder temp;
+    const QString record = temp.path(u"record"_s);
+    const QString script = temp.write(
+        u"records.sh"_s, "#!/bin/sh\n" + recordIgnoredSignals(QFile::encodeName(record)));
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const bool ran = runProgramAndWait(script, {}, 5000);
+    sigaction(SIGXFSZ, &previous, nullptr);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(recordIgnores(TempFolder::read(record), SIGXFSZ), 0)
+        << TempFolder::read(record).toStdString();
 }
 
 TEST(ProgramRunner, ProgramRunsInASessionOfItsOwnWithoutATerminal)

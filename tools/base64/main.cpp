@@ -2,13 +2,13 @@
 // lines of 76 characters ending in CR LF. Exits 1 with a one-line message on bad arguments,
 // an input that cannot be read, or an output that cannot be written; the output is
 // replaced atomically, so a failed write leaves no text file (and a previous one as it was).
+#include "platform/filesizesignal.h"
 #include "platform/inputfile.h"
 #include "platform/safewrite.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -25,8 +25,7 @@ int failure(const QString &message)
 
 int main(int argc, char **argv)
 {
-    // A write past the file-size limit then fails with its reason instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    catchFileSizeSignal();
 
     if (argc != 3 || argv[1][0] == '\0' || argv[2][0] == '\0')
         return failure(QStringLiteral("usage: base64 INPUT TEXT"));

@@ -5,6 +5,7 @@
 // that cannot be written; the output is replaced atomically, so a failed write leaves no
 // PNG (and a previous one as it was).
 #include "platform/bitmapfile.h"
+#include "platform/filesizesignal.h"
 #include "platform/safewrite.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QImageWriter>
 #include <QString>
 
-#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -39,8 +39,7 @@ QString pngPathFor(const QString &bitmapPath)
 
 int main(int argc, char **argv)
 {
-    // A write past the file-size limit then fails with its reason instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    catchFileSizeSignal();
 
     if (argc != 2 || argv[1][0] == '\0')
         return failure(QStringLiteral("usage: bmp2png BITMAP"));
