@@ -2,9 +2,9 @@
 
 // The top-level windows of a program on an X display (a VirtualDisplay of the test's own),
 // found by the program's process id, and the user's one act the tests need from outside:
-// closing a window, as a window manager's close button asks for it, and typing keys, as the
-// keyboard does (through the XTest extension). Without a window manager each top-level
-// window is a child of the root window.
+// closing a window, as a window manager's close button asks for it, and typing keys and
+// clicking, as the keyboard and the mouse do (through the XTest extension). Without a window
+// manager each top-level window is a child of the root window.
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -123,6 +123,26 @@ public:
     void focus(xcb_window_t window)
     {
         xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        sync();
+    }
+
+    // Moves the pointer to (x, y) of window, in pixels from its top-left corner, and clicks
+    // the left button there, as the mouse does.
+    void click(xcb_window_t window, int x, int y)
+    {
+        xcb_translate_coordinates_reply_t *at = xcb_translate_coordinates_reply(
+            m_connection,
+            xcb_translate_coordinates(m_connection, window, m_root, int16_t(x), int16_t(y)),
+            nullptr);
+        if (!at)
+            return;
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, at->dst_x,
+                            at->dst_y, 0);
+        std::free(at);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0,
+                            0, 0);
+        xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE,
+                            0, 0, 0);
         sync();
     }
 
