@@ -4,21 +4,20 @@
 #include "cards/cardlayout.h"
 #include "platform/dialogplacement.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
 
 namespace {
 
-// Layout of the dialog in twips: left, top, width, height within its client area.
+// Layout of the dialog in twips: its outer size, and its controls within its inner area.
+constexpr int DialogWidth = 5700;
+constexpr int DialogHeight = 3630;
 constexpr TwipsRect PictureRects[2] = {{1000, 240, 4110, 930}, {1000, 1560, 4110, 930}};
 constexpr TwipsRect OptionRects[2] = {{500, 500, 240, 495}, {500, 1780, 240, 495}};
 constexpr TwipsRect OkRect{2700, 2800, 630, 420};
@@ -30,30 +29,13 @@ QPixmap miniature(int style)
         MiniatureSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-// The OK button's face: a green tick.
-QIcon okIcon()
-{
-    QPixmap pixmap(24, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath tick;
-    tick.moveTo(3, 11);
-    tick.lineTo(9, 17);
-    tick.lineTo(21, 3);
-    painter.setPen(QPen(QColor(0, 140, 40), 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(tick);
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 CardStyleDialog::CardStyleDialog(int typeCarte, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FixedDialog(parent, CloseBox::None)
 {
     setWindowTitle(QStringLiteral("Card"));
-    setModal(true);
-    DialogPlacement::setOuterSize(*this, WidthTwips, HeightTwips);
+    setOuterSize(DialogWidth, DialogHeight);
 
     m_options = new QButtonGroup(this);
     m_options->setExclusive(true);
@@ -64,23 +46,19 @@ CardStyleDialog::CardStyleDialog(int typeCarte, QWidget *parent)
         picture->setLineWidth(1);
         picture->setAlignment(Qt::AlignCenter);
         picture->setPixmap(miniature(i + 1));
-        picture->setGeometry(toPixels(PictureRects[i]));
+        place(picture, PictureRects[i]);
         picture->setCursor(Qt::PointingHandCursor);
         picture->installEventFilter(this);
         m_pictures[i] = picture;
 
         auto *option = new QRadioButton(this);
         option->setObjectName(QStringLiteral("QuelleCarte%1").arg(i + 1));
-        option->setGeometry(toPixels(OptionRects[i]));
+        place(option, OptionRects[i]);
         m_options->addButton(option, i + 1);
     }
     m_options->button(typeCarte == 2 ? 2 : 1)->setChecked(true);
 
-    m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("SSCommand1"));
-    m_ok->setIcon(okIcon());
-    m_ok->setIconSize(QSize(24, 20));
-    m_ok->setGeometry(toPixels(OkRect));
+    m_ok = addOkButton(OkRect);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &CardStyleDialog::confirm);
 }
@@ -137,7 +115,7 @@ int chooseCardStyle(Platform &platform, QWidget *mainWindow, int typeCarte)
 {
     CardStyleDialog dialog(typeCarte, mainWindow);
     if (mainWindow)
-        DialogPlacement::placeOver(dialog, *mainWindow, CardStyleDialog::WidthTwips);
+        DialogPlacement::placeOver(dialog, *mainWindow);
     platform.setBusyPointer(false);
     const int code = platform.execDialog(dialog);
     return code == 1 || code == 2 ? code : typeCarte;

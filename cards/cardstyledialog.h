@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/fixeddialog.h"
 
 class Platform;
 class QButtonGroup;
@@ -10,15 +10,11 @@ class QPushButton;
 // The card style dialog `HlpCard`: two miniatures of the card faces with an option beside
 // each, and an OK button. Modal, no close box and no cancel: Escape and closing do nothing;
 // OK ends the dialog with the chosen style (1 or 2) as its result code.
-class CardStyleDialog : public QDialog
+class CardStyleDialog : public FixedDialog
 {
     Q_OBJECT
 
 public:
-    // Outer size in twips.
-    static constexpr int WidthTwips = 5700;
-    static constexpr int HeightTwips = 3630;
-
     // Presets option 2 when typeCarte is 2, otherwise option 1.
     explicit CardStyleDialog(int typeCarte, QWidget *parent = nullptr);
 
@@ -44,8 +40,8 @@ private:
     QPushButton *m_ok = nullptr;
 };
 
-// Shows the card style dialog over mainWindow (placed from its frame geometry), with the
-// busy pointer off, through platform.execDialog, and returns the confirmed style (1 or 2)
-// for the caller to store in Type_Carte; typeCarte unchanged when the dialog was not
-// confirmed. mainWindow may be null (the dialog then stays where the system puts it).
+// Shows the card style dialog over mainWindow (1500 twips below its top, centred on its
+// width), with the busy pointer off, through platform.execDialog, and returns the confirmed
+// style (1 or 2) for the caller to store in Type_Carte; typeCarte unchanged when the dialog
+// was not confirmed. mainWindow may be null (the dialog then stays where the system puts it).
 int chooseCardStyle(Platform &platform, QWidget *mainWindow, int typeCarte);

@@ -3,7 +3,6 @@
 #include "document/blanks.h"
 #include "platform/dialogplacement.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QFont>
@@ -24,23 +23,6 @@ constexpr Box QuestionBox{480, 240, 3345, 300};
 constexpr Box Option1Box{500, 1100, 5000, 495};
 constexpr Box Option2Box{500, 1780, 5000, 495};
 constexpr Box OkBox{2700, 2800, 630, 420};
-
-void place(QWidget *widget, const Box &box)
-{
-    widget->setGeometry(toPixels(box));
-}
-
-// The OK button's picture: a check mark, 40 x 26 pixels.
-QPixmap okPicture()
-{
-    QPixmap picture(40, 26);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x1e, 0x8c, 0x2e), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF{QPointF(11, 13), QPointF(18, 20), QPointF(30, 6)});
-    return picture;
-}
 
 // The window icon: a web page holding a picture, 32 x 32 pixels.
 QIcon pageIcon()
@@ -71,14 +53,12 @@ QIcon pageIcon()
 
 } // namespace
 
-HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
-    : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow) : FixedDialog(mainWindow, CloseBox::None)
 {
     setObjectName(QStringLiteral("HlpHTM"));
     setWindowTitle(QStringLiteral("HTML"));
     setWindowIcon(pageIcon());
-    setModal(true);
-    DialogPlacement::setOuterSize(*this, DialogWidth, DialogHeight);
+    setOuterSize(DialogWidth, DialogHeight);
 
     m_question = new QLabel(Blanks::trimmed(commun.phrase(13)).toString(), this);
     m_question->setObjectName(QStringLiteral("Label1"));
@@ -100,19 +80,14 @@ HlpHTM::HlpHTM(const Commun &commun, QWidget *mainWindow)
     group->addButton(m_option1, 1);
     group->addButton(m_option2, 2);
 
-    m_ok = new QPushButton(this);
-    m_ok->setObjectName(QStringLiteral("SSCommand1"));
-    m_ok->setAccessibleName(QStringLiteral("OK"));
-    m_ok->setIcon(okPicture());
-    m_ok->setIconSize(QSize(40, 26));
+    m_ok = addOkButton(OkBox);
     m_ok->setDefault(true);
-    place(m_ok, OkBox);
     connect(m_ok, &QPushButton::clicked, this, &HlpHTM::confirm);
 
     selectMode(commun.Type_Html == 2 ? 2 : 1);
 
     if (mainWindow)
-        DialogPlacement::placeOver(*this, *mainWindow, DialogWidth);
+        DialogPlacement::placeOver(*this, *mainWindow);
 }
 
 int HlpHTM::selectedMode() const

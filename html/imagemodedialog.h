@@ -2,7 +2,7 @@
 
 #include "document/commun.h"
 
-#include <QDialog>
+#include "platform/fixeddialog.h"
 
 class Platform;
 class QLabel;
@@ -12,7 +12,7 @@ class QRadioButton;
 // The image mode dialog HlpHTM: whether the card strip goes inside the HTML page as Base64
 // data (mode 1) or beside it as a PNG file (mode 2). Modal, one OK button, no close box and
 // no cancel; Escape does nothing. The result code of exec() is the chosen mode, 1 or 2.
-class HlpHTM : public QDialog
+class HlpHTM : public FixedDialog
 {
     Q_OBJECT
 

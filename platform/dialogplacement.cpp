@@ -16,6 +16,14 @@ QRectF toTwips(const QRect &pixels)
                   pixels.width() * TwipsPerPixel, pixels.height() * TwipsPerPixel);
 }
 
+// The dialog's outer size in twips as it is shown over main: its own size with the frame
+// that main has (the dialog gets its own only once shown).
+QSizeF outerSize(const QWidget &dialog, const QWidget &main)
+{
+    const QSize outer = dialog.size() + (main.frameGeometry().size() - main.size());
+    return toTwips(QRect(QPoint(), outer)).size();
+}
+
 void moveTo(QWidget &dialog, const QPointF &cornerTwips)
 {
     dialog.move(qRound(twipsToPixelsF(cornerTwips.x())), qRound(twipsToPixelsF(cornerTwips.y())));
@@ -23,21 +31,16 @@ void moveTo(QWidget &dialog, const QPointF &cornerTwips)
 
 } // namespace
 
-void setOuterSize(QWidget &dialog, int outerWidthTwips, int outerHeightTwips)
-{
-    dialog.setFixedSize(twipsToPixels(outerWidthTwips - FrameWidthTwips),
-                        twipsToPixels(outerHeightTwips - FrameHeightTwips));
-}
-
-QPointF position(const QRectF &mainWindowTwips, int dialogWidthTwips)
+QPointF position(const QRectF &mainWindowTwips, qreal dialogWidthTwips)
 {
     return QPointF(mainWindowTwips.left() + (mainWindowTwips.width() - dialogWidthTwips) / 2.0,
                    mainWindowTwips.top() + BelowMainTopTwips);
 }
 
-void placeOver(QWidget &dialog, const QWidget &mainWindow, int dialogWidthTwips)
+void placeOver(QWidget &dialog, const QWidget &mainWindow)
 {
-    moveTo(dialog, position(toTwips(mainWindow.frameGeometry()), dialogWidthTwips));
+    const QWidget &main = *mainWindow.window();
+    moveTo(dialog, position(toTwips(main.frameGeometry()), outerSize(dialog, main).width()));
 }
 
 QPointF centredPosition(const QRectF &mainWindowTwips, const QSizeF &dialogTwips)
@@ -49,9 +52,7 @@ QPointF centredPosition(const QRectF &mainWindowTwips, const QSizeF &dialogTwips
 void centreOver(QWidget &dialog, const QWidget &mainWindow)
 {
     const QWidget &main = *mainWindow.window();
-    const QRect frame = main.frameGeometry();
-    const QSize outer = dialog.size() + (frame.size() - main.size());
-    moveTo(dialog, centredPosition(toTwips(frame), toTwips(QRect(QPoint(), outer)).size()));
+    moveTo(dialog, centredPosition(toTwips(main.frameGeometry()), outerSize(dialog, main)));
 }
 
 } // namespace DialogPlacement

@@ -7,26 +7,19 @@
 class QWidget;
 
 // The tool's small fixed dialogs, placed over the main window by outer sizes (the windows
-// with their frames). The card style and image mode dialogs are sized by their outer window
-// and opened 1500 twips below the main window's top edge, centred on its width; the
-// language chooser is centred on the main window both ways.
+// with their frames), as shown. The card style and image mode dialogs open 1500 twips below
+// the main window's top edge, centred on its width; the language chooser is centred on the
+// main window both ways.
 namespace DialogPlacement {
-
-// What the fixed dialog border and the caption bar take from a dialog's outer size.
-constexpr int FrameWidthTwips = 90;
-constexpr int FrameHeightTwips = 360;
-
-// Fixes dialog's size so that its outer window is outerWidthTwips x outerHeightTwips.
-void setOuterSize(QWidget &dialog, int outerWidthTwips, int outerHeightTwips);
 
 // Top-left corner in twips of a dialog dialogWidthTwips wide (outer) over a main window
 // whose outer geometry in twips is mainWindowTwips: 1500 below its top, centred on its
 // width (halves kept).
-QPointF position(const QRectF &mainWindowTwips, int dialogWidthTwips);
+QPointF position(const QRectF &mainWindowTwips, qreal dialogWidthTwips);
 
-// Moves dialog, dialogWidthTwips wide (outer), to position() over mainWindow's outer
-// geometry, to the nearest pixel.
-void placeOver(QWidget &dialog, const QWidget &mainWindow, int dialogWidthTwips);
+// Moves dialog to position() over the outer geometry of mainWindow's window, by the
+// dialog's outer width (see centreOver), to the nearest pixel.
+void placeOver(QWidget &dialog, const QWidget &mainWindow);
 
 // Top-left corner in twips of a dialog of outer size dialogTwips centred on a main window
 // whose outer geometry in twips is mainWindowTwips (halves kept).

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
@@ -56,6 +57,24 @@ QString extensionOf(const QString &nameFilter, const QString &fallback)
         extension.contains(QLatin1Char('?')) || extension.contains(QLatin1Char('.')))
         return fallback;
     return extension;
+}
+
+// Runs show(), which shows a modal dialog, message or chooser, and then makes the window
+// that was active before it (else parent's window) active again. A window manager does that
+// when a dialog closes; without one the X server gives the keyboard focus to the root window
+// and Qt is left without an active window: keys still reach the window's focus field, but
+// its window-wide shortcuts (the Alt keys) do nothing until the user clicks in it. The field
+// gets the focus back as after any other window, its cursor and selection as they were.
+template <typename Show>
+auto givingTheKeyboardBack(QWidget *parent, Show show)
+{
+    QPointer<QWidget> before = QApplication::activeWindow();
+    if (!before && parent)
+        before = parent->window();
+    const auto result = show();
+    if (before && before->isVisible() && QApplication::activeWindow() != before)
+        before->activateWindow();
+    return result;
 }
 
 } // namespace
@@ -125,6 +144,11 @@ void QtPlatform::setClipboardImage(const QImage &image)
 
 bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
 {
+    return givingTheKeyboardBack(m_parent, [&] { return runQtFileDialog(kind, dial); });
+}
+
+bool QtPlatform::runQtFileDialog(FileDialogKind kind, FileDialogSettings &dial)
+{
     QFileDialog dialog(m_parent, dial.dialogTitle);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const bool save = kind == FileDialogKind::Save;
@@ -160,19 +184,23 @@ bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
         // Qt's own dialog takes a typed name in a folder that does not exist.
         if ((dial.flags & FileDialogSettings::PathMustExist) &&
             !QFileInfo(chosen).absoluteDir().exists()) {
-            QMessageBox::warning(
-                &dialog, messageTitle,
-                QStringLiteral("The folder %1 does not exist.")
-                    .arg(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())));
+            givingTheKeyboardBack(&dialog, [&] {
+                return QMessageBox::warning(
+                    &dialog, messageTitle,
+                    QStringLiteral("The folder %1 does not exist.")
+                        .arg(QDir::toNativeSeparators(QFileInfo(chosen).absolutePath())));
+            });
             continue;
         }
         // Qt's own question does not see a file whose name differs only in case.
         if (save && (dial.flags & FileDialogSettings::OverwritePrompt) &&
             !QFileInfo::exists(chosen) && PathCase::resolve(chosen) != chosen) {
-            const auto answer = QMessageBox::question(
-                &dialog, messageTitle,
-                QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                    .arg(QFileInfo(PathCase::resolve(chosen)).fileName()));
+            const auto answer = givingTheKeyboardBack(&dialog, [&] {
+                return QMessageBox::question(
+                    &dialog, messageTitle,
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(PathCase::resolve(chosen)).fileName()));
+            });
             if (answer != QMessageBox::Yes)
                 continue;
         }
@@ -186,7 +214,7 @@ bool QtPlatform::runFileDialog(FileDialogKind kind, FileDialogSettings &dial)
 
 int QtPlatform::execDialog(QDialog &dialog)
 {
-    return dialog.exec();
+    return givingTheKeyboardBack(m_parent, [&dialog] { return dialog.exec(); });
 }
 
 bool QtPlatform::openInViewer(const QString &path)
@@ -202,14 +230,19 @@ bool QtPlatform::runProgram(const QString &program, const QStringList &arguments
 
 void QtPlatform::presentWriteFailure(const QString &file, const QString &reason)
 {
-    QMessageBox::warning(m_parent, QStringLiteral("HlpGen"),
-                         QStringLiteral("The file %1 could not be written: %2.")
-                             .arg(QDir::toNativeSeparators(file), reason));
+    showMessage(QStringLiteral("The file %1 could not be written: %2.")
+                    .arg(QDir::toNativeSeparators(file), reason));
 }
 
 void QtPlatform::showReadFailure(const QString &file, const QString &reason)
 {
-    QMessageBox::warning(m_parent, QStringLiteral("HlpGen"),
-                         QStringLiteral("The file %1 could not be read: %2.")
-                             .arg(QDir::toNativeSeparators(file), reason));
+    showMessage(QStringLiteral("The file %1 could not be read: %2.")
+                    .arg(QDir::toNativeSeparators(file), reason));
+}
+
+void QtPlatform::showMessage(const QString &text)
+{
+    givingTheKeyboardBack(m_parent, [this, &text] {
+        return QMessageBox::warning(m_parent, QStringLiteral("HlpGen"), text);
+    });
 }

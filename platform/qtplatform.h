@@ -4,7 +4,8 @@
 
 class QWidget;
 
-// The platform services on Qt: real dialogs, clipboard, screen and processes.
+// The platform services on Qt: real dialogs, clipboard, screen and processes. When a dialog,
+// message or file dialog closes, the window that was active before it is active again.
 class QtPlatform : public Platform
 {
 public:
@@ -33,6 +34,10 @@ protected:
     void presentWriteFailure(const QString &file, const QString &reason) override;
 
 private:
+    bool runQtFileDialog(FileDialogKind kind, FileDialogSettings &dial);
+    // A warning over the parent window, titled with the tool's name.
+    void showMessage(const QString &text);
+
     QWidget *m_parent = nullptr;
     bool m_busy = false;
 };

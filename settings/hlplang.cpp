@@ -3,7 +3,6 @@
 #include "document/commun.h"
 #include "platform/dialogplacement.h"
 #include "platform/platform.h"
-#include "platform/twips.h"
 #include "platform/windowcaption.h"
 #include "settings/phraseindex.h"
 #include "settings/phrasetable.h"
@@ -13,7 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QToolButton>
+#include <QPushButton>
 
 namespace {
 
@@ -24,30 +23,6 @@ constexpr Box InnerBox{0, 0, 2040, 720};
 constexpr Box ComboBox{160, 240, 900, 315};
 constexpr Box OkBox{1260, 210, 630, 420};
 const QColor Background(0xC0, 0xC0, 0xFF); // light blue
-
-void place(QWidget *widget, const Box &box)
-{
-    widget->setGeometry(toPixels(box));
-}
-
-// The OK button's picture: the word OK in black on an amber key, 40 x 26 pixels.
-QPixmap okPicture()
-{
-    QPixmap picture(40, 26);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1));
-    painter.setBrush(QColor(0xff, 0xb3, 0x1a));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 39, 25), 5, 5);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(14);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(QRect(0, 0, 40, 26), Qt::AlignCenter, QStringLiteral("OK"));
-    return picture;
-}
 
 // The window icon: a hand's pen writing in an open book, 32 x 32 pixels.
 QIcon bookIcon()
@@ -82,14 +57,12 @@ QIcon bookIcon()
 
 Hlplang::Hlplang(const QStringList &codes, const QString &current, const QString &caption,
                  QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+    : FixedDialog(parent, CloseBox::Shown)
 {
     setObjectName(QStringLiteral("Hlplang"));
     WindowCaption::set(*this, caption);
     setWindowIcon(bookIcon());
-    setModal(true);
-    setFixedSize(twipsToPixels(InnerBox.width), twipsToPixels(InnerBox.height));
+    setInnerSize(InnerBox.width, InnerBox.height);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, Background);
     setPalette(colours);
@@ -106,14 +79,11 @@ Hlplang::Hlplang(const QStringList &codes, const QString &current, const QString
     m_combo->setEditText(current);
     place(m_combo, ComboBox);
 
-    auto *ok = new QToolButton(this);
-    ok->setObjectName(QStringLiteral("SSCommand1"));
-    ok->setAutoRaise(true);
+    QPushButton *ok = addOkButton(OkBox);
+    // Enter in the combo takes the code as typed and leaves the dialog open.
+    ok->setAutoDefault(false);
     ok->setCursor(Qt::PointingHandCursor);
-    ok->setIcon(okPicture());
-    ok->setIconSize(QSize(40, 26));
-    place(ok, OkBox);
-    connect(ok, &QToolButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     m_ok = ok;
 }
 

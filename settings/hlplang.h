@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/fixeddialog.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,7 +15,7 @@ struct Commun;
 // The language chooser: an editable combo of the language codes of the phrase files and an
 // OK button. It only returns the user's choice; the caller stores it in CodeLangue and
 // loads the phrases again, however the dialog was closed.
-class Hlplang : public QDialog
+class Hlplang : public FixedDialog
 {
     Q_OBJECT
 public:

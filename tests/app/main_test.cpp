@@ -271,3 +271,54 @@ TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
     EXPECT_EQ(TempFolder::read(settings), previous);
 #endif
 }
+
+// Without a window manager nothing gives the main window the keyboard back when a dialog
+// closes: the tool does. Alt+B, the card style dialog confirmed with Enter, then Alt+S at
+// once writes the help file.
+TEST(HlpGen, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
+{
+#ifndef HLP_HAVE_XCB
+    GTEST_SKIP() << "typing keys needs xcb";
+#else
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
+    XWindows windows(display.name());
+    ASSERT_TRUE(windows.available());
+    TempFolder folder;
+    const QString help = folder.write(u"loan.hlp"_s, "Loan\r\n#\r\n#\r\nbody {\r\n");
+    struct stat before;
+    ASSERT_EQ(::stat(QFile::encodeName(help).constData(), &before), 0);
+    const auto written = [&help, &before] {
+        struct stat now;
+        return ::stat(QFile::encodeName(help).constData(), &now) == 0 &&
+               (now.st_ino != before.st_ino || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+                now.st_mtim.tv_nsec != before.st_mtim.tv_nsec);
+    };
+
+    ToolRun run(display, folder.folder(), Tool, {help});
+    ASSERT_EQ(run.process.state(), QProcess::Running);
+    const qint64 pid = run.process.processId();
+    const std::vector<xcb_window_t> main = windows.waitForWindows(pid, 1, 30000);
+    ASSERT_EQ(main.size(), 1u);
+    windows.focus(main[0]); // the user picks the window
+
+    ASSERT_TRUE(windows.pressKey('b', {XWindows::AltKey}));
+    ASSERT_EQ(windows.waitForWindows(pid, 2, 20000).size(), 2u) << "no card style dialog";
+    ASSERT_TRUE(windows.pressKey(XWindows::ReturnKey));
+    // The dialog closes and the strip is written.
+    const QString strip = folder.path(u"loan.BMP"_s);
+    const QDeadlineTimer closed(20000);
+    while ((windows.windowsOf(pid).size() > 1 || !QFile::exists(strip)) && !closed.hasExpired())
+        QThread::msleep(50);
+    ASSERT_EQ(windows.windowsOf(pid).size(), 1u) << "the dialog stayed";
+    ASSERT_TRUE(QFile::exists(strip));
+    ASSERT_FALSE(written());
+
+    ASSERT_TRUE(windows.pressKey('s', {XWindows::AltKey}));
+    const QDeadlineTimer bound(10000);
+    while (!written() && !bound.hasExpired())
+        QThread::msleep(50);
+    EXPECT_TRUE(written());
+#endif
+}

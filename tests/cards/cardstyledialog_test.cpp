@@ -86,20 +86,24 @@ TEST(CardStyleDialog, OptionsFormOneGroupAndPicturesShowTheMiniatures)
     }
 }
 
+// By the dialog's own outer width (here without frames, the main window not being shown);
+// shown over the real main window in DialogPlacementTest.
 TEST(CardStyleDialog, PlacedBelowTheMainWindowTopAndCentredOnItsWidth)
 {
     QWidget mainWindow;
     mainWindow.setGeometry(100, 60, 635, 532);
     ScriptedPlatform platform;
-    QPoint shownAt;
+    QRect shownAt;
     platform.dialogHandlers.push_back([&](QDialog &dialog) {
-        shownAt = dialog.pos();
+        shownAt = dialog.geometry();
         return 1;
     });
     EXPECT_EQ(chooseCardStyle(platform, &mainWindow, 2), 1);
     const QRect frame = mainWindow.frameGeometry();
     EXPECT_EQ(shownAt.y(), frame.y() + 100);
-    EXPECT_NEAR(shownAt.x(), frame.x() + (frame.width() - 380) / 2.0, 0.5);
+    EXPECT_EQ(shownAt.width(), 374);
+    // 100 + (635 - 374) / 2 = 230.5, placed on the nearest pixel.
+    EXPECT_NEAR(shownAt.x(), frame.x() + (frame.width() - shownAt.width()) / 2.0, 0.5);
 }
 
 TEST(CardStyleDialog, UnconfirmedDialogKeepsTypeCarte)

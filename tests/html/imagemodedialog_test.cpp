@@ -63,9 +63,11 @@ TEST(ImageModeDialog, OuterWindowIsSizedAndCentredAsTheCardStyleDialog)
     const Commun commun = withPhrases();
     HlpHTM dialog(commun, &main);
     EXPECT_EQ(dialog.size(), QSize(374, 218));
-    // 1500 twips below the main window's top; left 200 + (635 - 380) / 2 = 327.5 pixels,
-    // placed on the nearest pixel.
-    EXPECT_EQ(dialog.pos(), QPoint(328, 250));
+    // 1500 twips below the main window's top, centred on its width by the dialog's own outer
+    // width, which has the main window's frame once shown: 2 pixels a side offscreen, so the
+    // left is 200 + (635 - 378) / 2 = 328.5 pixels, placed on the nearest pixel.
+    ASSERT_EQ(main.frameGeometry().width() - main.width(), 4);
+    EXPECT_EQ(dialog.pos(), QPoint(329, 250));
 }
 
 TEST(ImageModeDialog, HasItsOwnIcon)
