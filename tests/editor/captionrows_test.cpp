@@ -6,10 +6,12 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -173,6 +175,41 @@ TEST_F(CaptionRowsTest, TypingGoesOnAfterADialogOrAnotherWindow)
     QTest::keyClick(next, Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), title);
     EXPECT_EQ(title->selectedText(), QStringLiteral("PrimeXYZ!"));
+}
+
+// The same after a popup: the field's own context menu, opened and closed with Escape, leaves
+// a part of its text selected and the cursor where they were.
+TEST_F(CaptionRowsTest, SelectionStaysAfterTheFieldsContextMenu)
+{
+    HlpGen &w = startShown();
+    QLineEdit *fields[] = {w.titleField(), w.captionField(3)};
+    for (QLineEdit *field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setText(QStringLiteral("Prime"));
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        field->setSelection(1, 3);
+        ASSERT_EQ(field->selectedText(), QStringLiteral("rim"));
+
+        bool popupShown = false;
+        QTimer::singleShot(0, field, [&] { // runs in the menu's own event loop
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                popupShown = true;
+                QTest::keyClick(popup, Qt::Key_Escape);
+            }
+        });
+        const QPoint inside(4, field->height() / 2);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+        QApplication::sendEvent(field, &menu);
+        ASSERT_TRUE(popupShown);
+        QApplication::processEvents();
+
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("rim"));
+        EXPECT_EQ(field->cursorPosition(), 4);
+        QTest::keyClicks(field, QStringLiteral("X"));
+        EXPECT_EQ(field->text(), QStringLiteral("PXe"));
+    }
 }
 
 TEST_F(CaptionRowsTest, CaptionsSetByTheDocumentShowTheirStart)
