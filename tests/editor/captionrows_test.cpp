@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -191,18 +190,12 @@ TEST_F(CaptionRowsTest, SelectionStaysAfterTheFieldsContextMenu)
         field->setSelection(1, 3);
         ASSERT_EQ(field->selectedText(), QStringLiteral("rim"));
 
-        bool popupShown = false;
-        QTimer::singleShot(0, field, [&] { // runs in the menu's own event loop
-            if (QWidget *popup = QApplication::activePopupWidget()) {
-                popupShown = true;
-                QTest::keyClick(popup, Qt::Key_Escape);
-            }
-        });
         const QPoint inside(4, field->height() / 2);
         QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
         QApplication::sendEvent(field, &menu);
-        ASSERT_TRUE(popupShown);
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
 
         EXPECT_EQ(QApplication::focusWidget(), field);
         EXPECT_EQ(field->selectedText(), QStringLiteral("rim"));

@@ -145,7 +145,7 @@ TEST_F(ReadFailuresTest, FailureNamesTheFileAsItStandsOnDisk)
             SCOPED_TRACE(route.route);
             EXPECT_TRUE(returnsAtOnceHere(file.path, route.read));
             ASSERT_EQ(platform.readFailures.size(), 1u);
-            EXPECT_EQ(platform.readFailures[0].first, file.path);
+            EXPECT_EQ(platform.readFailures[0].first.toStdString(), file.path.toStdString());
             platform.readFailures.clear();
         }
     }
