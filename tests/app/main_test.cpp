@@ -31,6 +31,9 @@ using namespace Qt::StringLiterals;
 // document is checked in-process (StartUpTakesTheDocumentFromTheWordsOfTheCommandLine).
 TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
 {
+    VirtualDisplay display;
+    if (!display.running())
+        GTEST_SKIP() << "no X server could be started";
     struct Case
     {
         QStringList words; // as the shell hands them over
@@ -44,29 +47,42 @@ TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
     };
     TempFolder folder;
     std::vector<std::unique_ptr<QProcess>> runs;
+    QStringList captions; // the main window's, on the file
     for (const Case &c : cases) {
         folder.write(c.fileName, "Title\r\n#\r\n#\r\nbody {\r\n");
+        captions << u"Vemtra HLP Generator - "_s + QString(c.fileName).chopped(4);
         auto process = std::make_unique<QProcess>();
         process->setWorkingDirectory(folder.folder());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s); // still heeded
-        process->setProcessEnvironment(environment);
+        process->setProcessEnvironment(display.environment());
         process->start(QStringLiteral(HLP_PROGRAM_FOLDER "/hlpgen"), c.words);
         ASSERT_TRUE(process->waitForStarted(10000));
         runs.push_back(std::move(process));
     }
-    // The tool runs until its window is closed; it is given a moment to go wrong.
-    const QDeadlineTimer moment(1500);
+    // Each run ends in its main window on the file, or in its end when Qt gives up: waited
+    // for, whatever the machine's load, within a bound that only a fault reaches.
+    std::vector<bool> shown(runs.size(), false);
+    QStringList names;
+    const QDeadlineTimer bound(30000);
+    for (bool waiting = true; waiting && !bound.hasExpired();) {
+        names = display.shownWindowNames();
+        waiting = false;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            shown[i] = names.contains(captions[i]);
+            if (!shown[i] && runs[i]->state() == QProcess::Running)
+                waiting = true;
+        }
+        if (waiting)
+            QThread::msleep(100);
+    }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         QProcess &process = *runs[i];
-        const bool ended =
-            process.waitForFinished(int(std::max<qint64>(moment.remainingTime(), 1)));
-        if (!ended) {
-            process.kill();
-            process.waitForFinished(10000);
-        }
+        const bool ended = process.state() == QProcess::NotRunning;
+        process.kill();
+        process.waitForFinished(10000);
         const QByteArray errors = process.readAllStandardError();
-        EXPECT_FALSE(ended) << cases[i].fileName.toStdString() << ": " << errors.data();
+        EXPECT_TRUE(shown[i]) << cases[i].fileName.toStdString() << (ended ? ": ended" : "")
+                              << "; shown: " << names.join(u", "_s).toStdString() << "; "
+                              << errors.data();
         EXPECT_FALSE(errors.contains(cases[i].nameInAComplaint.toUtf8()))
             << cases[i].fileName.toStdString() << ": " << errors.data();
     }

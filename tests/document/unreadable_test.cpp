@@ -5,6 +5,7 @@
 #include "document/listing.h"
 #include "document/reflow.h"
 
+#include "normaluser.h"
 #include "oddfiles.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ TEST(BadInput, HugeFileAndHugeLine)
 
 TEST(BadInput, PipeFolderUnreadableOrHugeFileIsAFailedReadAtOnce)
 {
+    NormalUser::alsoRunInChild();
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.hlp"))) {
         DocumentAide doc;

@@ -6,6 +6,7 @@
 #include "windowfixture.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +174,35 @@ TEST_F(CaptionRowsTest, TypingGoesOnAfterADialogOrAnotherWindow)
     QTest::keyClick(next, Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), title);
     EXPECT_EQ(title->selectedText(), QStringLiteral("PrimeXYZ!"));
+}
+
+// The same after a popup: the field's own context menu, opened and closed with Escape, leaves
+// a part of its text selected and the cursor where they were.
+TEST_F(CaptionRowsTest, SelectionStaysAfterTheFieldsContextMenu)
+{
+    HlpGen &w = startShown();
+    QLineEdit *fields[] = {w.titleField(), w.captionField(3)};
+    for (QLineEdit *field : fields) {
+        SCOPED_TRACE(field->objectName().toStdString());
+        field->setText(QStringLiteral("Prime"));
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        field->setSelection(1, 3);
+        ASSERT_EQ(field->selectedText(), QStringLiteral("rim"));
+
+        const QPoint inside(4, field->height() / 2);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, inside, field->mapToGlobal(inside));
+        QApplication::sendEvent(field, &menu);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), QStringLiteral("rim"));
+        EXPECT_EQ(field->cursorPosition(), 4);
+        QTest::keyClicks(field, QStringLiteral("X"));
+        EXPECT_EQ(field->text(), QStringLiteral("PXe"));
+    }
 }
 
 TEST_F(CaptionRowsTest, CaptionsSetByTheDocumentShowTheirStart)

@@ -1,6 +1,7 @@
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
+#include "normaluser.h"
 #include "outputsfixture.h"
 #include "platform/qtplatform.h"
 
@@ -219,8 +220,8 @@ TEST_F(GenerateTest, OutputThatCannotBeWrittenIsToldOnceAndChangesNothingElse)
 
 TEST_F(GenerateTest, ReadOnlyFolderKeepsThePreviousFile)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder";
+    if (NormalUser::ranInChild())
+        return; // root writes into a read-only folder
     const QString listing = writeListing(QStringLiteral("docs/prime.kvp"));
     HlpGen &w = start(listing);
     const QString previous = docs + QStringLiteral("prime.bmp");

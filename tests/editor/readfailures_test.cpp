@@ -3,6 +3,7 @@
 // document shown in its place would replace it at the next save. A missing file starts a
 // new document in silence.
 #include "editor/commandline.h"
+#include "normaluser.h"
 #include "oddfiles.h"
 #include "windowfixture.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -75,6 +77,7 @@ protected:
 
 TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
 {
+    NormalUser::alsoRunInChild();
     for (const Unreadable &u : unreadableFiles()) {
         SCOPED_TRACE(u.file.kind);
         const QString listing = u.file.folder + QStringLiteral("prime.kvp");
@@ -119,4 +122,31 @@ TEST_F(ReadFailuresTest, MissingFileStartsANewDocumentInSilence)
     EXPECT_EQ(commun.Fichier, missing);
     EXPECT_EQ(document.title(), QStringLiteral("New"));
     EXPECT_TRUE(platform.readFailures.empty());
+}
+
+// The message names the file as it stands on disk when the name given differs from it in
+// letter case only.
+TEST_F(ReadFailuresTest, FailureNamesTheFileAsItStandsOnDisk)
+{
+    for (const OddFile &file : oddFiles(folder, QStringLiteral("PRIME.HLP"))) {
+        if (file.kind == std::string_view("folder"))
+            continue; // a folder counts as no file
+        SCOPED_TRACE(file.kind);
+        const QString given = file.folder + QStringLiteral("prime.hlp");
+        const struct
+        {
+            const char *route;
+            std::function<void()> read;
+        } routes[] = {
+            {"start-up", [&] { start(given); }},
+            {"open", [&] { open(start(), given); }},
+        };
+        for (const auto &route : routes) {
+            SCOPED_TRACE(route.route);
+            EXPECT_TRUE(returnsAtOnceHere(file.path, route.read));
+            ASSERT_EQ(platform.readFailures.size(), 1u);
+            EXPECT_EQ(platform.readFailures[0].first.toStdString(), file.path.toStdString());
+            platform.readFailures.clear();
+        }
+    }
 }

@@ -328,14 +328,34 @@ TEST_F(WindowTest, EmptyPhraseFileLeavesTheCaptionEmptyOnScreen)
     EXPECT_EQ(titles.last(w.windowHandle()), QString());
 }
 
+// A line of 50 characters or more in the file shows the reflow button, also one that is
+// shorter once its trailing blanks are dropped from the body, where the body's own check
+// does not see it.
 TEST_F(WindowTest, LongBodyLineOfTheHelpFileShowsTheReflowButton)
 {
-    const QString help =
-        writeLines(QStringLiteral("long.hlp"),
-                   {QStringLiteral("Long"), QString(), QString(), QString(60, QLatin1Char('x'))});
-    HlpGen &w = start(help);
-    EXPECT_TRUE(commun.A_Recadrer);
-    EXPECT_FALSE(w.recadreButton()->isHidden());
+    const struct
+    {
+        const char *name;
+        QStringList body;
+        bool shown;
+    } cases[] = {
+        {"a line of 60", {QString(60, u'x')}, true},
+        {"a later line of 48 and two blanks",
+         {QStringLiteral("a"), QString(48, u'x') + QStringLiteral("  ")},
+         true},
+        {"a later line of 48 and one blank",
+         {QStringLiteral("a"), QString(48, u'x') + QStringLiteral(" ")},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString help =
+            writeLines(QStringLiteral("long.hlp"),
+                       QStringList{QStringLiteral("Long"), QString(), QString()} + c.body);
+        HlpGen &w = start(help);
+        EXPECT_EQ(commun.A_Recadrer, c.shown);
+        EXPECT_EQ(w.recadreButton()->isHidden(), !c.shown);
+    }
 }
 
 TEST_F(WindowTest, StartUpWithAFileShowsNeitherPreviewsNorThePageButton)

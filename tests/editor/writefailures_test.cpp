@@ -4,6 +4,7 @@
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
 #include "filesizelimit.h"
+#include "normaluser.h"
 #include "oddfiles.h"
 #include "outputsfixture.h"
 #include "settings/settingsfile.h"
@@ -149,8 +150,8 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
 
 TEST_F(WriteFailuresTest, ReadOnlyProgramFolderIsToldAtClosing)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into a read-only folder; the full disk case covers root";
+    if (NormalUser::ranInChild())
+        return; // root writes into a read-only folder
     const QByteArray previous = "[CHOIX]\r\nLangue=FR\r\n";
     const QString settings = program.write(QStringLiteral("Sorbane.ini"), previous);
     HlpGen &w = start();

@@ -2,6 +2,8 @@
 
 #include "document/commun.h"
 
+#include "filestate.h"
+#include "normaluser.h"
 #include "oddfiles.h"
 
 #include <QDir>
@@ -162,17 +164,15 @@ TEST(InfosFile, FileReplacedWhileReadGivesTheValuesOfOneVersion)
 
 TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsItWas)
 {
+    NormalUser::alsoRunInChild();
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.infos"))) {
-        const QFileInfo before(file.path);
+        const FileState before(file.path);
         Commun commun = targeting(file.folder + QStringLiteral("prime.hlp"));
         InfosFields fields;
         EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = Genere_Infos(commun); })) << file.kind;
         EXPECT_EQ(fields, defaultInfos()) << file.kind;
-        const QFileInfo after(file.path);
-        EXPECT_EQ(after.isFile(), before.isFile()) << file.kind;
-        EXPECT_EQ(after.isDir(), before.isDir()) << file.kind;
-        EXPECT_EQ(after.size(), before.size()) << file.kind;
+        EXPECT_EQ(FileState(file.path), before) << file.kind;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "document/documentaide.h"
 #include "platform/bitmapfile.h"
 
+#include "normaluser.h"
 #include "oddfiles.h"
 #include "scriptedplatform.h"
 #include "swappedpipe.h"
@@ -169,6 +170,7 @@ TEST(BitmapFile, LoadingAMalformedBitmapWarnsOfNothing)
 
 TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
 {
+    NormalUser::alsoRunInChild();
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.CRD"))) {
         QImage image(1, 1, QImage::Format_RGB32);

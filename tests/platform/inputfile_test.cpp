@@ -1,6 +1,7 @@
 #include "platform/inputfile.h"
 #include "platform/textfile.h"
 
+#include "normaluser.h"
 #include "oddfiles.h"
 #include "swappedpipe.h"
 
@@ -11,6 +12,7 @@
 
 TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
 {
+    NormalUser::alsoRunInChild();
     TempFolder folder;
     const std::vector<OddFile> odd = oddFiles(folder, QStringLiteral("prime.hlp"));
     ASSERT_GE(odd.size(), 2u);

@@ -2,6 +2,7 @@
 
 #include "failingsync.h"
 #include "filesizelimit.h"
+#include "normaluser.h"
 #include "oddfiles.h"
 #include "tempfolder.h"
 
@@ -139,8 +140,8 @@ TEST(SafeWrite, NameWithNoRoomForTheTemporaryFileGivesTheSystemReason)
 
 TEST(SafeWrite, ReadOnlyFolderGivesTheSystemReason)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
+    if (NormalUser::ranInChild())
+        return; // root writes into read-only folders
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("Sorbane.ini"), "previous");
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::ExeOwner);
@@ -257,6 +258,7 @@ TEST(SafeWrite, ReplacedFileKeepsItsModeBits)
 {
     // A read-only file is replaced only by a writer with the right to write it (root), and
     // then stays read-only; anyone else is told so, without the file's path twice over.
+    NormalUser::alsoRunInChild();
     for (const mode_t mode : {mode_t(0444), mode_t(0640), mode_t(0600), mode_t(0755)}) {
         SCOPED_TRACE(mode);
         TempFolder folder;
@@ -287,6 +289,45 @@ TEST(SafeWrite, ReplacedFileKeepsItsOwnerAndGroup)
     EXPECT_EQ(TempFolder::read(file), "new");
     EXPECT_EQ(statusOf(file).st_uid, 65534u);
     EXPECT_EQ(statusOf(file).st_gid, 65534u);
+}
+
+// A writer that may not give the new file the owner of the old one keeps at least its group
+// when the writer is in that group, as in a folder that a team shares.
+TEST(SafeWrite, ReplacedFileOfAnotherUserKeepsItsGroupForAWriterInThatGroup)
+{
+    constexpr gid_t Team = 4242;
+    if (::geteuid() == 0) {
+        NormalUser::runCurrentTestInChild(
+            [](const QString &home) {
+                // root's file in root's folder, both of the team, which may write there
+                const QString shared = home + QStringLiteral("/shared");
+                ASSERT_TRUE(QDir().mkdir(shared));
+                const QByteArray file = QFile::encodeName(shared + QStringLiteral("/out.hlp"));
+                QFile out(QFile::decodeName(file));
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write("previous");
+                out.close();
+                for (const auto &[path, mode] :
+                     {std::pair{QFile::encodeName(shared), 0775}, std::pair{file, 0664}}) {
+                    ASSERT_EQ(::chown(path.constData(), 0, Team), 0);
+                    ASSERT_EQ(::chmod(path.constData(), mode_t(mode)), 0);
+                }
+            },
+            {Team});
+        return;
+    }
+    if (NormalUser::preparedFolder().isEmpty())
+        GTEST_SKIP() << "a file of another user, of a group of ours, needs root to make";
+    const QString file = NormalUser::preparedFolder() + QStringLiteral("/shared/out.hlp");
+    const struct stat old = statusOf(file);
+    ASSERT_NE(old.st_uid, ::geteuid());
+    ASSERT_EQ(old.st_gid, Team);
+    QString error;
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    EXPECT_EQ(TempFolder::read(file), "new");
+    EXPECT_EQ(statusOf(file).st_uid, ::geteuid());
+    EXPECT_EQ(statusOf(file).st_gid, Team);
+    EXPECT_EQ(statusOf(file).st_mode & 07777, 0664u);
 }
 
 TEST(SafeWrite, FailedSyncKeepsThePreviousFileAndGivesTheReason)

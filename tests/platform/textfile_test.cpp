@@ -1,5 +1,6 @@
 #include "platform/textfile.h"
 
+#include "normaluser.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,8 @@ TEST(TextFileWriter, WritesCrLfLinesAndReplacesAFileNamedInAnotherCase)
 
 TEST(TextFileWriter, AFailedWriteKeepsThePreviousFile)
 {
+    if (NormalUser::ranInChild())
+        return; // root writes into read-only folders
     TempFolder dir;
     QDir(dir.folder()).mkdir(QStringLiteral("sub.hlp"));
     TextFileWriter writer;
@@ -77,8 +80,6 @@ TEST(TextFileWriter, AFailedWriteKeepsThePreviousFile)
     EXPECT_FALSE(writer.commit(dir.path(QStringLiteral("sub.hlp"))));
     EXPECT_FALSE(writer.errorString().isEmpty());
 
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     QDir(dir.folder()).mkdir(QStringLiteral("ro"));
     const QString file = dir.write(QStringLiteral("ro/prime.hlp"), "previous");
     QFile::setPermissions(dir.path(QStringLiteral("ro")), QFile::ReadOwner | QFile::ExeOwner);

@@ -4,6 +4,7 @@
 #include "platform/textcodec.h"
 #include "settings/phraseindex.h"
 
+#include "normaluser.h"
 #include "oddfiles.h"
 
 #include <QDir>
@@ -97,6 +98,7 @@ TEST(PhraseTable, MissingFileEmptiesTableAndKeepsCells)
 
 TEST(PhraseTable, PipeFolderUnreadableOrHugeFileIsAFailedLoadAtOnce)
 {
+    NormalUser::alsoRunInChild();
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("vemlxFR.lan"))) {
         Commun commun = withCode(QStringLiteral("FR"));

@@ -1,5 +1,7 @@
 #include "settings/profilefile.h"
 
+#include "filestate.h"
+#include "normaluser.h"
 #include "oddfiles.h"
 
 #include <QDir>
@@ -229,9 +231,10 @@ TEST(ProfileFile, WriteFailsWhereNoFileCanBeWritten)
 
 TEST(ProfileFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultAndIsNotWritten)
 {
+    NormalUser::alsoRunInChild();
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("Sorbane.ini"))) {
-        const QFileInfo before(file.path);
+        const FileState before(file.path);
         QString value, error;
         bool written = true;
         EXPECT_TRUE(returnsAtOnce(file.path, [&] {
@@ -243,9 +246,7 @@ TEST(ProfileFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultAndIsNotWritten)
         EXPECT_EQ(value, QStringLiteral("d")) << file.kind;
         EXPECT_FALSE(written) << file.kind;
         EXPECT_FALSE(error.isEmpty()) << file.kind;
-        const QFileInfo after(file.path);
-        EXPECT_EQ(after.isFile(), before.isFile()) << file.kind;
-        EXPECT_EQ(after.size(), before.size()) << file.kind;
+        EXPECT_EQ(FileState(file.path), before) << file.kind;
     }
 }
 

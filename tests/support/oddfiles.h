@@ -41,8 +41,9 @@ inline bool makeSparseFile(const QString &path, qint64 size)
 }
 
 // The odd files, each named name in a subfolder of folder of its own. The unreadable file is
-// left out when the test runs with the right to read every file, as root does, and the
-// sparse file where the file system cannot hold one.
+// left out when the test runs with the right to read every file, as root does (such a test
+// runs once more as a normal user, see normaluser.h), and the sparse file where the file
+// system cannot hold one.
 inline std::vector<OddFile> oddFiles(const TempFolder &folder, const QString &name)
 {
     std::vector<OddFile> files;

@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "normaluser.h"
 #include "oddfiles.h"
 #include "tempfolder.h"
 
@@ -225,6 +226,7 @@ TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
 
 TEST(Converters, RefuseAPipeFolderUnreadableOrHugeInputAtOnceSayingWhy)
 {
+    NormalUser::alsoRunInChild({QStringLiteral(HLP_PROGRAM_FOLDER)});
     const std::map<std::string_view, QByteArray> reasons{
         {"pipe", "not a regular file"},
         {"folder", "a folder has that name"},

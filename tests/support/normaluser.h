@@ -1,0 +1,150 @@
+#pragma once
+
+// Cases that need a normal user's rights (a read-only file or folder refused, a file
+// without read permission) when the suite runs as root, as CI does. The test program runs
+// the current test once more in a child that has dropped to the user nobody (65534), where
+// root's rights no longer apply; in the child, and whenever the suite runs as a normal user,
+// the case runs directly. The child is a fresh test program with this one test (not a fork
+// of this process, whose Qt threads it would not have), so a window works there too. Its
+// output shows in this test's, and a child that fails, skips or runs past two minutes
+// fails this test.
+
+#include <gtest/gtest.h>
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <grp.h>
+#include <iostream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace NormalUser {
+
+inline constexpr uid_t Uid = 65534;
+inline constexpr gid_t Gid = 65534;
+
+inline constexpr const char *PreparedFolderVariable = "HLP_TEST_PREPARED_BY_ROOT";
+
+// In a child, the folder that root prepared for it; empty elsewhere.
+inline QString preparedFolder()
+{
+    return qEnvironmentVariable(PreparedFolderVariable);
+}
+
+// Whether the user nobody reaches path (each folder on the way, and path itself, with the
+// rights in need), given that it is neither owner nor in the group of any of them.
+inline bool reaches(const QString &path, mode_t need = S_IROTH)
+{
+    QString at = QFileInfo(path).absoluteFilePath();
+    struct stat status = {};
+    if (::stat(QFile::encodeName(at).constData(), &status) != 0 || (status.st_mode & need) != need)
+        return false;
+    while (at != QLatin1String("/")) {
+        at = QFileInfo(at).path();
+        if (::stat(QFile::encodeName(at).constData(), &status) != 0 || !(status.st_mode & S_IXOTH))
+            return false;
+    }
+    return true;
+}
+
+// Under root, runs the current test in a child as the normal user and expects it to pass.
+// prepare, when given, first runs as root on the folder that the child has as its
+// temporary folder, home and current folder (owned by the normal user), to hand the child
+// what only root can make; groups are the child's supplementary groups. needs are folders
+// of the build that the case uses: where one is closed to other users, the child is not
+// run, and the output says so.
+inline void runCurrentTestInChild(const std::function<void(const QString &)> &prepare = {},
+                                  const std::vector<gid_t> &groups = {},
+                                  const QStringList &needs = {})
+{
+    for (const QString &folder : needs) {
+        if (!reaches(folder, S_IROTH | S_IXOTH)) {
+            std::cout << "Not run as the normal user " << Uid << ": " << folder.toStdString()
+                      << " is closed to other users\n";
+            return;
+        }
+    }
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') +
+                         QString::fromLatin1(test->name());
+    // The root's temporary folder may be closed to other users; /tmp is open to all.
+    const QString base =
+        reaches(QDir::tempPath(), S_IXOTH | S_IWOTH) ? QDir::tempPath() : QStringLiteral("/tmp");
+    QTemporaryDir home(base + QStringLiteral("/normal-user-XXXXXX"));
+    ASSERT_TRUE(home.isValid());
+    const QByteArray homeName = QFile::encodeName(home.path());
+    ASSERT_EQ(::chown(homeName.constData(), Uid, Gid), 0);
+    ASSERT_EQ(::chmod(homeName.constData(), 0755), 0);
+
+    // A build tree in a folder closed to other users (root's home): the child runs from a
+    // copy of the test program, which links the project's libraries statically.
+    QString program = QCoreApplication::applicationFilePath();
+    if (!reaches(program, S_IROTH | S_IXOTH)) {
+        const QString copy = home.filePath(QFileInfo(program).fileName());
+        ASSERT_TRUE(QFile::copy(program, copy));
+        ASSERT_EQ(::chmod(QFile::encodeName(copy).constData(), 0755), 0);
+        program = copy;
+    }
+    if (prepare)
+        prepare(home.path());
+
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *key : {"TMPDIR", "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
+        environment.insert(QString::fromLatin1(key), home.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    environment.insert(QString::fromLatin1(PreparedFolderVariable), home.path());
+    child.setProcessEnvironment(environment);
+    child.setWorkingDirectory(home.path());
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    std::vector<gid_t> all{Gid};
+    all.insert(all.end(), groups.begin(), groups.end());
+    child.setChildProcessModifier([all] {
+        // Only system calls here: the child of a process with threads.
+        if (::setgroups(all.size(), all.data()) != 0 || ::setgid(Gid) != 0 || ::setuid(Uid) != 0 ||
+            ::getuid() != Uid)
+            ::_exit(126);
+    });
+    child.start(program,
+                {QStringLiteral("--gtest_filter=") + name, QStringLiteral("--gtest_color=no")});
+    ASSERT_TRUE(child.waitForStarted(10000)) << program.toStdString();
+    const bool ended = child.waitForFinished(120000);
+    if (!ended) {
+        child.kill();
+        child.waitForFinished(10000);
+    }
+    const QByteArray output = child.readAll();
+    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.contains("[  PASSED  ] 1 test."))
+        << "as the normal user " << Uid << (ended ? "" : ", stopped after two minutes") << ":\n"
+        << output.toStdString();
+}
+
+// For a case that needs a normal user: true when this process is root and the case has run
+// in a child (the caller returns then); false when the caller is to run it.
+inline bool ranInChild()
+{
+    if (::geteuid() != 0)
+        return false;
+    runCurrentTestInChild();
+    return true;
+}
+
+// For a case that runs for every user, with rows that only a normal user reaches (a file
+// without read permission): under root it runs in a child as the normal user as well, and
+// then the caller runs it as root.
+inline void alsoRunInChild(const QStringList &needs = {})
+{
+    if (::geteuid() == 0)
+        runCurrentTestInChild({}, {}, needs);
+}
+
+} // namespace NormalUser
