@@ -59,7 +59,7 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
     const QString notExecutable = temp.write(u"plain.sh"_s, "#!/bin/sh\nexit 0\n");
 
     QString failure = u"untouched"_s;
-    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000, &failure));
+    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000).reportTo(&failure));
     EXPECT_EQ(failure, u"untouched"_s);
 
     const struct
@@ -76,7 +76,7 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.program.toStdString());
         failure.clear();
-        EXPECT_FALSE(runProgramAndWait(c.program, c.arguments, 5000, &failure));
+        EXPECT_FALSE(runProgramAndWait(c.program, c.arguments, 5000).reportTo(&failure));
         EXPECT_TRUE(failure.startsWith(c.failure)) << failure.toStdString();
     }
     EXPECT_FALSE(runProgramAndWait(script, {u"3"_s}, 5000));
@@ -98,7 +98,7 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
     QElapsedTimer timer;
     timer.start();
     QString failure;
-    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000, &failure));
+    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000).reportTo(&failure));
     EXPECT_EQ(failure, u"did not finish within 3000 ms"_s);
     EXPECT_LT(timer.elapsed(), 10000);
 
@@ -154,7 +154,7 @@ TEST(ProgramRunnerOnATerminal, FailingProgramReportsItsExitCode)
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QString failure;
-    EXPECT_FALSE(runProgramAndWait(script, {}, 5000, &failure));
+    EXPECT_FALSE(runProgramAndWait(script, {}, 5000).reportTo(&failure));
     QFile reason(folder + u"reason"_s);
     ASSERT_TRUE(reason.open(QIODevice::WriteOnly));
     reason.write(failure.toUtf8());

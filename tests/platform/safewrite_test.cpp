@@ -58,9 +58,10 @@ TEST(SafeWrite, ReplacesTheFileWithTheBytesWritten)
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(5000, 'x'), &error)) << error.toStdString();
+    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(5000, 'x')).reportTo(&error))
+        << error.toStdString();
     EXPECT_EQ(TempFolder::read(file), QByteArray(5000, 'x'));
-    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(), &error));
+    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray()).reportTo(&error));
     EXPECT_EQ(TempFolder::read(file), QByteArray());
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.hlp")});
 }
@@ -98,7 +99,7 @@ TEST(SafeWrite, FullDiskKeepsThePreviousFileAndGivesTheReason)
         bool written = false;
         {
             FileSizeLimit limit(Limit);
-            written = SafeWrite::write(file, c.fill, &error);
+            written = SafeWrite::write(file, c.fill).reportTo(&error);
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(error.toStdString(), "File too large");
@@ -112,13 +113,10 @@ TEST(SafeWrite, FailedFillKeepsThePreviousFile)
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.crd"), "previous");
     QString error;
-    EXPECT_FALSE(SafeWrite::write(
-        file,
-        [](QIODevice &d) {
-            d.write("half");
-            return false;
-        },
-        &error));
+    EXPECT_FALSE(SafeWrite::write(file, [](QIODevice &d) {
+                     d.write("half");
+                     return false;
+                 }).reportTo(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(TempFolder::read(file), "previous");
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.crd")});
@@ -131,7 +129,7 @@ TEST(SafeWrite, NameWithNoRoomForTheTemporaryFileGivesTheSystemReason)
     TempFolder folder;
     const QString file = folder.write(QString(252, QLatin1Char('p')), "previous");
     QString error;
-    EXPECT_FALSE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_FALSE(SafeWrite::writeFile(file, "new").reportTo(&error));
     EXPECT_EQ(error.toStdString(), "File name too long");
     EXPECT_EQ(TempFolder::read(file), "previous");
     EXPECT_EQ(entries(folder).size(), 1);
@@ -145,7 +143,7 @@ TEST(SafeWrite, ReadOnlyFolderGivesTheSystemReason)
     const QString file = folder.write(QStringLiteral("Sorbane.ini"), "previous");
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
-    EXPECT_FALSE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_FALSE(SafeWrite::writeFile(file, "new").reportTo(&error));
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(error.toStdString(), "Permission denied");
     EXPECT_EQ(TempFolder::read(file), "previous");
@@ -222,7 +220,7 @@ TEST(SafeWrite, RefusesWhatIsNotARegularFileWithLinksFollowed)
         const QString linkTarget = QFileInfo(file).symLinkTarget();
         QString error;
         bool written = true;
-        const auto save = [&] { written = SafeWrite::writeFile(file, "new", &error); };
+        const auto save = [&] { written = SafeWrite::writeFile(file, "new").reportTo(&error); };
         if (c.pipe.isEmpty())
             save();
         else
@@ -246,7 +244,7 @@ TEST(SafeWrite, LinkToARegularFileReplacesTheFileAndKeepsTheLink)
     const QString file = folder.path(QStringLiteral("out.hlp"));
     ASSERT_TRUE(QFile::link(QStringLiteral("sub/real.hlp"), file));
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error)) << error.toStdString();
     EXPECT_TRUE(S_ISLNK(statusOf(file).st_mode));
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), real);
     EXPECT_EQ(TempFolder::read(real), "new");
@@ -264,7 +262,7 @@ TEST(SafeWrite, ReplacedFileKeepsItsModeBits)
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
         const bool writable = ::access(QFile::encodeName(file).constData(), W_OK) == 0;
         QString error;
-        EXPECT_EQ(SafeWrite::writeFile(file, "new", &error), writable);
+        EXPECT_EQ(SafeWrite::writeFile(file, "new").reportTo(&error), writable);
         if (writable) {
             EXPECT_EQ(TempFolder::read(file), "new");
         } else {
@@ -283,7 +281,7 @@ TEST(SafeWrite, ReplacedFileKeepsItsOwnerAndGroup)
     const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
     ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error)) << error.toStdString();
     EXPECT_EQ(TempFolder::read(file), "new");
     EXPECT_EQ(statusOf(file).st_uid, 65534u);
     EXPECT_EQ(statusOf(file).st_gid, 65534u);
@@ -298,13 +296,13 @@ TEST(SafeWrite, FailedSyncKeepsThePreviousFileAndGivesTheReason)
     bool written = true;
     {
         FailingSync sync(EIO);
-        written = SafeWrite::writeFile(file, QByteArray(5000, 'x'), &error);
+        written = SafeWrite::writeFile(file, QByteArray(5000, 'x')).reportTo(&error);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error.toStdString(), "Input/output error");
     EXPECT_EQ(TempFolder::read(file), previous);
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.htm")});
     // The real sync is back.
-    EXPECT_TRUE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error));
     EXPECT_EQ(TempFolder::read(file), "new");
 }
