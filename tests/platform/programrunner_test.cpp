@@ -68,10 +68,10 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
         QStringList arguments;
         QString failure; // its start
     } cases[] = {
-        {script, {u"3"_s}, u"ended with exit code 3"_s},
-        {killed, {}, u"ended abnormally"_s},
-        {temp.path(u"missing"_s), {}, u"could not be started: "_s},
-        {notExecutable, {}, u"could not be started: "_s},
+        {script, {u"3"_s}, RunReason::exitCode(3)},
+        {killed, {}, RunReason::endedAbnormally(QString())},
+        {temp.path(u"missing"_s), {}, RunReason::notStarted(QString())},
+        {notExecutable, {}, RunReason::notStarted(QString())},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.program.toStdString());
@@ -99,7 +99,7 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
     timer.start();
     QString failure;
     EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000).reportTo(&failure));
-    EXPECT_EQ(failure, u"did not finish within 3000 ms"_s);
+    EXPECT_EQ(failure, RunReason::notFinished(3000));
     EXPECT_LT(timer.elapsed(), 10000);
 
     const qint64 child = pidIn(childFile);

@@ -1,3 +1,4 @@
+#include "platform/filereasons.h"
 #include "platform/safewrite.h"
 
 #include "failingsync.h"
@@ -226,7 +227,7 @@ TEST(SafeWrite, RefusesWhatIsNotARegularFileWithLinksFollowed)
         else
             EXPECT_TRUE(returnsAtOnce(folder.path(c.pipe), save));
         EXPECT_FALSE(written);
-        EXPECT_EQ(error.toStdString(), "not a regular file");
+        EXPECT_EQ(error, FileReason::notRegularFile());
         EXPECT_EQ(statusOf(file).st_mode, status.st_mode);
         EXPECT_EQ(statusOf(file).st_rdev, status.st_rdev);
         EXPECT_EQ(QFileInfo(file).symLinkTarget(), linkTarget);
@@ -266,7 +267,7 @@ TEST(SafeWrite, ReplacedFileKeepsItsModeBits)
         if (writable) {
             EXPECT_EQ(TempFolder::read(file), "new");
         } else {
-            EXPECT_EQ(error.toStdString(), "the existing file is not writable");
+            EXPECT_EQ(error, FileReason::existingNotWritable());
             EXPECT_EQ(TempFolder::read(file), "previous");
         }
         EXPECT_EQ(statusOf(file).st_mode & 07777, mode);
