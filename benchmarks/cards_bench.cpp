@@ -72,12 +72,12 @@ int main(int argc, char **argv)
 
     std::printf("Card pictures, drawn and saved (target 20 ms each)\n");
     measure("card strip (Image_BMP)", repetitions,
-            [&](int i) { return saveBitmap(Image_BMP(doc, 1 + i % 2, platform), strip, nullptr); });
+            [&](int i) { return bool(saveBitmap(Image_BMP(doc, 1 + i % 2, platform), strip)); });
     measure("mini card (Image_CRD)", repetitions,
-            [&](int i) { return saveBitmap(Image_CRD(doc, 1 + i % 2, platform), mini, nullptr); });
+            [&](int i) { return bool(saveBitmap(Image_CRD(doc, 1 + i % 2, platform), mini)); });
     doc.setRowMerged(Touche::Row::Upper, true);
     doc.setRowMerged(Touche::Row::Lower, true);
     measure("card strip, merged rows", repetitions,
-            [&](int i) { return saveBitmap(Image_BMP(doc, 1 + i % 2, platform), strip, nullptr); });
+            [&](int i) { return bool(saveBitmap(Image_BMP(doc, 1 + i % 2, platform), strip)); });
     return 0;
 }

@@ -129,7 +129,7 @@ int main(int argc, char **argv)
         commun.Fichier = commun.Cible;
         report(".hlp read", bodyBytes, bestMs(repetitions, [&] {
                    DocumentAide read;
-                   Cherche_Com3(read, commun);
+                   static_cast<void>(Cherche_Com3(read, commun));
                }));
         commun.Cadrage_Auto = true;
         report(".hlp write, reflowed", bodyBytes, bestMs(repetitions, [&] {
@@ -147,7 +147,8 @@ int main(int argc, char **argv)
             report(numbered ? "numbered listing" : "mnemonic listing", text.size(),
                    bestMs(repetitions, [&] {
                        DocumentAide read;
-                       numbered ? Cherche_Com2(read, commun) : Cherche_Com1(read, commun);
+                       static_cast<void>(numbered ? Cherche_Com2(read, commun)
+                                                  : Cherche_Com1(read, commun));
                    }));
         }
     }

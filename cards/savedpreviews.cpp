@@ -16,14 +16,12 @@ SavedPreviews lookForSavedPictures(int screenHeightTwips, const QString &fichier
     const QString crd = PreviewLayout::miniCardPath(fichier);
     found.crdExists = Fic_Existe(crd);
     if (found.crdExists) {
-        result.miniCard = loadBitmap(crd);
-        found.crdLoaded = !result.miniCard.isNull();
+        found.crdLoaded = bool(loadBitmap(crd, result.miniCard));
     }
     const QString bmp = PreviewLayout::stripPath(fichier);
     found.bmpExists = Fic_Existe(bmp);
     if (found.bmpExists) {
-        result.strip = loadBitmap(bmp);
-        found.bmpLoaded = !result.strip.isNull();
+        found.bmpLoaded = bool(loadBitmap(bmp, result.strip));
     }
     result.state = PreviewLayout::next(before, found);
     result.cible = bmp;

@@ -2,10 +2,6 @@
 
 #include "document/blanks.h"
 #include "document/characters.h"
-#include "platform/inputfile.h"
-#include "platform/pathcase.h"
-
-#include <QFileInfo>
 
 namespace {
 
@@ -42,17 +38,7 @@ QString capitalised(QStringView text)
 
 bool Fic_Existe(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    return InputFile::check(PathCase::resolve(path));
-}
-
-bool fileIsPresent(const QString &path)
-{
-    if (path.isEmpty())
-        return false;
-    const QFileInfo info(PathCase::resolve(path));
-    return info.exists() && !info.isDir();
+    return fileIsReadable(path);
 }
 
 QString Rep_Fic(const QString &path)

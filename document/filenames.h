@@ -1,23 +1,19 @@
 #pragma once
 
 #include "document/commun.h"
+#include "platform/filepresence.h"
 
 #include <QString>
 
 // File names, the file context and the paths of the outputs. "/" separates folders. File
 // names match without regard to case (see PathCase).
 
-// True when a file exists at path, that is, when InputFile::check lets it through: it opens
-// for reading without waiting and is a regular file that a reader takes (it is closed again
-// at once). A folder, a pipe or device, a file larger than a reader takes, an empty path, a
-// missing or unreadable file give false; never fails otherwise.
+// True when a file exists at path, that is, when a reader may read it (fileIsReadable): it
+// opens for reading without waiting and is a regular file that a reader takes (it is closed
+// again at once). A folder, a pipe or device, a file larger than a reader takes, an empty
+// path, a missing or unreadable file give false; never fails otherwise. Whether anything
+// at all is there is fileIsPresent's question.
 bool Fic_Existe(const QString &path);
-
-// True when something other than a folder stands at path (links followed), whether or not
-// a reader may take it: a regular file, a named pipe, a device or a socket, readable or
-// not. False for an empty path, a missing file, a dangling link and a folder. Nothing is
-// opened.
-bool fileIsPresent(const QString &path);
 
 // The folder part of a path, up to and including its last "/"; empty when the path has no
 // "/" or is empty or made only of blanks. The path is not trimmed.

@@ -83,9 +83,9 @@ bool Genere_Hlp(DocumentAide &doc, Commun &commun, QString *error)
     writer.writeLine(captionLine(doc, Touche::Row::Upper, separator));
     writer.writeLine(captionLine(doc, Touche::Row::Lower, separator));
     writer.writeLine(body);
-    if (!writer.commit(commun.Cible)) {
+    if (const Outcome written = writer.commit(commun.Cible); !written) {
         if (error)
-            *error = writer.errorString();
+            *error = written.reason();
         return false;
     }
     if (commun.Cadrage_Auto)
@@ -93,14 +93,14 @@ bool Genere_Hlp(DocumentAide &doc, Commun &commun, QString *error)
     return true;
 }
 
-HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
+Outcome Cherche_Com3(DocumentAide &doc, Commun &commun)
 {
     doc.setBody(QString());
     commun.A_Recadrer = false;
 
     TextFileReader reader;
-    if (!reader.open(commun.Fichier))
-        return {false, false, reader.errorString()};
+    if (Outcome opened = reader.open(commun.Fichier); !opened)
+        return opened;
 
     // The body is built here and set once at the end; checking the whole body then finds
     // what checking it after each line would have found, as the body only grows.
@@ -135,7 +135,7 @@ HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun)
             commun.A_Recadrer = true;
         Test_Cadrage(body, commun);
     }
-    return {true, commun.A_Recadrer, QString()};
+    return Outcome::done();
 }
 
 qsizetype Compte_Car(QStringView text, QStringView sought)

@@ -2,6 +2,7 @@
 
 #include "document/commun.h"
 #include "document/documentaide.h"
+#include "platform/outcome.h"
 
 #include <QString>
 #include <QStringView>
@@ -19,20 +20,13 @@
 // the document are then left as they were.
 bool Genere_Hlp(DocumentAide &doc, Commun &commun, QString *error);
 
-struct HlpReadResult
-{
-    bool ok;          // the file was opened and read to its end
-    bool showRecadre; // the reflow button is to be shown (commun.A_Recadrer is set)
-    QString error;    // why the file could not be read, when ok is false
-};
-
 // Reads the help file at commun.Fichier into the document, which the caller has cleared.
 // The body is emptied and A_Recadrer cleared first; the title, the caption rows and the
 // body are then set from the file. Without Cadrage_Auto, a body line of 50 or more
 // characters, or a finding of the body check (Test_Cadrage) on the body read, sets
-// A_Recadrer. A file that cannot be opened leaves the document as the caller left it with
-// an empty body, and gives ok false with the reason.
-HlpReadResult Cherche_Com3(DocumentAide &doc, Commun &commun);
+// A_Recadrer, and the reflow button is then to be shown. A file that cannot be read leaves
+// the document as the caller left it with an empty body, and fails with the reason.
+Outcome Cherche_Com3(DocumentAide &doc, Commun &commun);
 
 // How many times sought occurs in text, case sensitive, overlapping finds included; 0 for
 // an empty sought text.

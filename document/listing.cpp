@@ -26,14 +26,11 @@ QString mnemonicKeyName(QStringView line)
 
 } // namespace
 
-bool Cherche_Com1(DocumentAide &doc, const Commun &commun, QString *error)
+Outcome Cherche_Com1(DocumentAide &doc, const Commun &commun)
 {
     TextFileReader reader;
-    if (!reader.open(commun.Fichier)) {
-        if (error)
-            *error = reader.errorString();
-        return false;
-    }
+    if (Outcome opened = reader.open(commun.Fichier); !opened)
+        return opened;
     std::optional<QString> pending;
     while (!reader.atEnd()) {
         const QString read = reader.readLine();
@@ -46,17 +43,14 @@ bool Cherche_Com1(DocumentAide &doc, const Commun &commun, QString *error)
             pending = Nettoie_Com(line.sliced(qMin<qsizetype>(2, line.size())));
         }
     }
-    return true;
+    return Outcome::done();
 }
 
-bool Cherche_Com2(DocumentAide &doc, const Commun &commun, QString *error)
+Outcome Cherche_Com2(DocumentAide &doc, const Commun &commun)
 {
     TextFileReader reader;
-    if (!reader.open(commun.Fichier)) {
-        if (error)
-            *error = reader.errorString();
-        return false;
-    }
+    if (Outcome opened = reader.open(commun.Fichier); !opened)
+        return opened;
     std::optional<QString> pending;
     while (!reader.atEnd()) {
         const QString read = reader.readLine();
@@ -70,7 +64,7 @@ bool Cherche_Com2(DocumentAide &doc, const Commun &commun, QString *error)
                 pending = Nettoie_Com(line.sliced(qMin(mark + 3, line.size())));
         }
     }
-    return true;
+    return Outcome::done();
 }
 
 QString Nettoie_Com(QStringView comLig)

@@ -2,6 +2,7 @@
 
 #include "document/commun.h"
 #include "document/documentaide.h"
+#include "platform/outcome.h"
 
 #include <QString>
 #include <QStringView>
@@ -13,15 +14,15 @@
 
 // Reads the mnemonic listing (.kvp, .rpn) at commun.Fichier: a line holding "//" gives the
 // comment (from its third character on), and a following line "LBL <key>" gives the key
-// (the name changed to upper case). Returns false, with *error (when given) saying why, when
-// the file cannot be read; captions set before then stay.
-bool Cherche_Com1(DocumentAide &doc, const Commun &commun, QString *error = nullptr);
+// (the name changed to upper case). Fails with the reason when the file cannot be read;
+// captions set before then stay.
+Outcome Cherche_Com1(DocumentAide &doc, const Commun &commun);
 
 // Reads the numbered listing (.lst) at commun.Fichier: a line with "LBL" in columns 8 to
 // 10 and "//" gives the comment (from the third character after "//"), and the next line
-// gives the key name from its column 8 on. Returns false, with *error (when given) saying
-// why, when the file cannot be read; captions set before then stay.
-bool Cherche_Com2(DocumentAide &doc, const Commun &commun, QString *error = nullptr);
+// gives the key name from its column 8 on. Fails with the reason when the file cannot be
+// read; captions set before then stay.
+Outcome Cherche_Com2(DocumentAide &doc, const Commun &commun);
 
 // A comment cleaned for use as a caption: every "*", "¤" and "=" becomes a blank, then
 // the outer blanks are removed. Inner runs of blanks stay.

@@ -1,10 +1,9 @@
 #include "editor/commandline.h"
 
 #include "document/blanks.h"
-#include "platform/pathcase.h"
+#include "platform/filepresence.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringList>
 
 QString commandLineArgument(int argc, const char *const argv[])
@@ -72,7 +71,7 @@ QString unusableCommandLine(int argc, const char *const argv[])
 QString commandLinePath(const QString &argument)
 {
     QString path = Blanks::trimmed(argument).toString();
-    if (path.contains(QLatin1Char('"')) && !QFileInfo(PathCase::resolve(path)).isFile()) {
+    if (path.contains(QLatin1Char('"')) && fileKind(path) != FileKind::RegularFile) {
         path.remove(0, 1);
         const qsizetype quote = path.indexOf(QLatin1Char('"'));
         if (quote >= 0)

@@ -109,9 +109,9 @@ void OutputCommands::writeHtmlPage()
 bool OutputCommands::savePicture(const QImage &picture)
 {
     Commun &commun = m_window.commun();
-    QString error;
-    if (saveBitmap(picture, commun.Cible, &error))
+    const Outcome saved = saveBitmap(picture, commun.Cible);
+    if (saved)
         return true;
-    m_window.platform().showWriteFailure(commun.Cible, error);
+    m_window.platform().showWriteFailure(commun.Cible, saved.reason());
     return false;
 }

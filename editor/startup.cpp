@@ -65,29 +65,25 @@ void StartUp::readDocument()
 {
     Commun &commun = m_window.commun();
     DocumentAide &document = m_window.document();
-    bool read = true;
-    QString error;
+    Outcome read = Outcome::done();
     if (commun.Ext == QLatin1String("RPN") || commun.Ext == QLatin1String("KVP")) {
-        read = Cherche_Com1(document, commun, &error);
+        read = Cherche_Com1(document, commun);
     } else if (commun.Ext == QLatin1String("LST")) {
-        read = Cherche_Com2(document, commun, &error);
+        read = Cherche_Com2(document, commun);
     } else if (commun.Ext == QLatin1String("HLP")) {
         m_window.recadreButton()->hide();
-        const HlpReadResult result = Cherche_Com3(document, commun);
-        m_window.recadreButton()->setVisible(result.showRecadre);
-        read = result.ok;
-        error = result.error;
+        read = Cherche_Com3(document, commun);
+        m_window.recadreButton()->setVisible(commun.A_Recadrer);
     }
     // A missing file starts a new document in silence. One that is there but cannot be read
     // is told: the document does not show it, and the next save would replace it.
     if (!read && fileIsPresent(commun.Fichier))
-        m_window.platform().showReadFailure(PathCase::resolve(commun.Fichier), error);
+        m_window.platform().showReadFailure(PathCase::resolve(commun.Fichier), read.reason());
 }
 
 void StartUp::shutdown()
 {
     Platform &platform = m_window.platform();
-    QString error;
-    if (!saveSettings(m_window.commun(), platform.programFolder(), &error))
-        platform.showWriteFailure(settingsPath(platform.programFolder()), error);
+    if (const Outcome saved = saveSettings(m_window.commun(), platform.programFolder()); !saved)
+        platform.showWriteFailure(settingsPath(platform.programFolder()), saved.reason());
 }

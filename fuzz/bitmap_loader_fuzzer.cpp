@@ -12,16 +12,18 @@ constexpr qint64 RoundTripPixels = qint64(1) << 20;
 QImage savedAndLoaded(const QImage &image)
 {
     const QString path = fuzzInputFile(nullptr, 0, "saved.bmp");
-    fuzzCheck(saveBitmap(image, path, nullptr));
-    return loadBitmap(path);
+    fuzzCheck(bool(saveBitmap(image, path)));
+    QImage loaded;
+    static_cast<void>(loadBitmap(path, loaded));
+    return loaded;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QImage image = loadBitmap(fuzzInputFile(data, size, "picture.bmp"));
-    if (image.isNull())
+    QImage image;
+    if (!loadBitmap(fuzzInputFile(data, size, "picture.bmp"), image))
         return 0;
     fuzzCheck(image.width() > 0 && image.height() > 0);
     if (qint64(image.width()) * image.height() > RoundTripPixels)

@@ -24,10 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     commun.Cadrage_Auto = size > 0 && (data[0] & 1);
     commun.Fichier = fuzzInputFile(data, size, "input.hlp");
     DocumentAide first;
-    const HlpReadResult read = Cherche_Com3(first, commun);
-    fuzzCheck(read.ok && read.showRecadre == commun.A_Recadrer);
+    fuzzCheck(bool(Cherche_Com3(first, commun)));
     if (commun.Cadrage_Auto)
-        fuzzCheck(!read.showRecadre);
+        fuzzCheck(!commun.A_Recadrer);
 
     // Without reflow, so that the body goes out as it was read. A first write trims the
     // captions; from then on writing and reading change nothing.
@@ -38,13 +37,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     fuzzCheck(Genere_Hlp(first, commun, &error));
     const QByteArray once = fuzzFileBytes(commun.Cible);
     DocumentAide second;
-    fuzzCheck(Cherche_Com3(second, commun).ok);
+    fuzzCheck(bool(Cherche_Com3(second, commun)));
     fuzzCheck(second.title() == first.title() && second.body() == first.body());
 
     fuzzCheck(Genere_Hlp(second, commun, &error));
     fuzzCheck(fuzzFileBytes(commun.Cible) == once);
     DocumentAide third;
-    fuzzCheck(Cherche_Com3(third, commun).ok);
+    fuzzCheck(bool(Cherche_Com3(third, commun)));
     fuzzCheck(sameDocument(second, third));
     return 0;
 }

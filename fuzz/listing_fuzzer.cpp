@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     commun.Fichier = fuzzInputFile(data, size, "input.kvp");
     for (auto reader : {Cherche_Com1, Cherche_Com2}) {
         DocumentAide doc;
-        fuzzCheck(reader(doc, commun, nullptr));
+        fuzzCheck(bool(reader(doc, commun)));
         fuzzCheck(doc.title().isEmpty() && doc.body().isEmpty());
         fuzzCheck(!doc.isMerged(Touche::Row::Upper) && !doc.isMerged(Touche::Row::Lower));
         for (int slot = 0; slot < Touche::SlotCount; ++slot) {

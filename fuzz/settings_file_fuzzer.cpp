@@ -60,12 +60,14 @@ void checkRoutines(const uint8_t *data, size_t size, const QString &path)
     const size_t chosen = size > 0 ? data[0] % Keys.size() : 0;
     const auto before = readKeys(path);
     const QString value = valueFrom(data, size);
-    fuzzCheck(WritePrivateProfileString(Keys[chosen].first, Keys[chosen].second, value, path));
+    fuzzCheck(
+        bool(WritePrivateProfileString(Keys[chosen].first, Keys[chosen].second, value, path)));
     const auto after = readKeys(path);
     for (size_t i = 0; i < Keys.size(); ++i)
         fuzzCheck(after[i] == (sameKey(i, chosen) ? value : before[i]));
     const QByteArray once = fuzzFileBytes(path);
-    fuzzCheck(WritePrivateProfileString(Keys[chosen].first, Keys[chosen].second, value, path));
+    fuzzCheck(
+        bool(WritePrivateProfileString(Keys[chosen].first, Keys[chosen].second, value, path)));
     fuzzCheck(fuzzFileBytes(path) == once);
 }
 
@@ -74,7 +76,7 @@ void checkSettings(const QString &folder)
     Commun loaded;
     loadSettings(loaded, folder);
     fuzzCheck(!Blanks::isBlank(loaded.CodeLangue) && loaded.CodeLangue.size() <= ProfileValueMax);
-    fuzzCheck(saveSettings(loaded, folder));
+    fuzzCheck(bool(saveSettings(loaded, folder)));
     Commun again;
     loadSettings(again, folder);
     fuzzCheck(again.Cadrage_Auto == loaded.Cadrage_Auto);

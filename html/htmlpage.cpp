@@ -155,31 +155,29 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
         return fail(commun.Cible, QStringLiteral("no temporary folder for the card picture: ") +
                                       workFolder.errorString());
     }
-    QString bitmapError;
-    if (!saveBitmap(strip, bitmapPath, &bitmapError)) {
+    if (const Outcome saved = saveBitmap(strip, bitmapPath); !saved) {
         platform.setBusyPointer(false);
         return fail(commun.Cible,
-                    QStringLiteral("the card picture could not be saved: ") + bitmapError);
+                    QStringLiteral("the card picture could not be saved: ") + saved.reason());
     }
     platform.processEvents();
 
     // A converter that fails leaves the page and the picture beside it as they were.
-    QString conversionFailure;
-    const std::optional<ConvertedStrip> converted =
-        convertStrip(platform, bitmapPath, workPngPath, textPath, strip.size(), &conversionFailure);
-    if (!converted) {
+    ConvertedStrip converted;
+    const Outcome conversion =
+        convertStrip(platform, bitmapPath, workPngPath, textPath, strip.size(), converted);
+    if (!conversion) {
         platform.setBusyPointer(false);
-        return fail(commun.Cible, conversionFailure);
+        return fail(commun.Cible, conversion.reason());
     }
 
     const bool inside = commun.Type_Html == 1;
     const QString pngPath = PathCase::resolve(besideDocument(commun, QStringLiteral("_HTM.png")));
-    bool pictureWritten = true;
-    QString pictureError;
+    Outcome pictureWritten = Outcome::done();
     QStringList pictureLines;
     if (inside) {
         pictureLines.append(DataImageStart);
-        pictureLines += converted->base64Lines;
+        pictureLines += converted.base64Lines;
         pictureLines.append(QStringLiteral("'>"));
     } else {
         pictureLines.append(QLatin1String("<IMG ALT='' src='") + pictureAddress(Nom_Fic(pngPath)) +
@@ -187,19 +185,18 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     }
 
     const QByteArray page = pageText(commun, doc.title(), doc.body(), pictureLines).toUtf8();
-    QString pageError;
-    const bool pageWritten = SafeWrite::writeFile(commun.Cible, page, &pageError);
+    const Outcome pageWritten = SafeWrite::writeFile(commun.Cible, page);
     // The picture beside the page only once the page is written: a page that fails leaves
     // the earlier page and its picture together as they were.
     if (pageWritten && !inside)
-        pictureWritten = SafeWrite::writeFile(pngPath, converted->png, &pictureError);
+        pictureWritten = SafeWrite::writeFile(pngPath, converted.png);
 
     platform.processEvents();
     platform.setBusyPointer(false);
 
     if (!pageWritten)
-        return fail(commun.Cible, pageError);
+        return fail(commun.Cible, pageWritten.reason());
     if (!pictureWritten)
-        return fail(pngPath, pictureError);
+        return fail(pngPath, pictureWritten.reason());
     return true;
 }

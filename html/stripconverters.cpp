@@ -6,15 +6,15 @@
 
 #include <QImage>
 
+#include <optional>
+
 namespace {
 
 constexpr int ConverterTimeoutMs = 5000;
 
-std::optional<ConvertedStrip> fail(QString *failure, const char16_t *converter, const QString &what)
+Outcome fail(const char16_t *converter, const QString &what)
 {
-    if (failure)
-        *failure = QString::fromUtf16(converter) + QLatin1Char(' ') + what;
-    return std::nullopt;
+    return Outcome::failed(ConverterReason::failed(converter, what));
 }
 
 // The bytes that lines of Base64 text encode, as an encoder writes them: lines that are
@@ -40,10 +40,29 @@ std::optional<QByteArray> decodeBase64Lines(const QStringList &lines)
 
 } // namespace
 
-std::optional<ConvertedStrip> convertStrip(Platform &platform, const QString &bitmapPath,
-                                           const QString &pngPath, const QString &textPath,
-                                           QSize stripSize, QString *failure)
+namespace ConverterReason {
+
+QString failed(const char16_t *converter, const QString &what)
 {
+    return QString::fromUtf16(converter) + QLatin1Char(' ') + what;
+}
+
+QString leftNoPicture(const QString &why)
+{
+    return QStringLiteral("left no picture: ") + why;
+}
+
+QString leftNoText(const QString &why)
+{
+    return QStringLiteral("left no text: ") + why;
+}
+
+} // namespace ConverterReason
+
+Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QString &pngPath,
+                     const QString &textPath, QSize stripSize, ConvertedStrip &converted)
+{
+    converted = ConvertedStrip();
     const QString programs = platform.programFolder();
     QString reason;
 
@@ -51,16 +70,14 @@ std::optional<ConvertedStrip> convertStrip(Platform &platform, const QString &bi
                                                 {bitmapPath}, ConverterTimeoutMs, &reason);
     platform.processEvents();
     if (!bmp2pngRan)
-        return fail(failure, Bmp2PngProgram, reason);
-    ConvertedStrip converted;
-    if (!InputFile::readAll(pngPath, converted.png, &reason))
-        return fail(failure, Bmp2PngProgram, QStringLiteral("left no picture: ") + reason);
+        return fail(Bmp2PngProgram, reason);
+    if (Outcome read = InputFile::readAll(pngPath, converted.png); !read)
+        return fail(Bmp2PngProgram, ConverterReason::leftNoPicture(read.reason()));
     const QImage picture = QImage::fromData(converted.png, "PNG");
     if (picture.isNull())
-        return fail(failure, Bmp2PngProgram,
-                    QStringLiteral("left a file that is not a PNG picture"));
+        return fail(Bmp2PngProgram, QStringLiteral("left a file that is not a PNG picture"));
     if (picture.size() != stripSize)
-        return fail(failure, Bmp2PngProgram,
+        return fail(Bmp2PngProgram,
                     QStringLiteral("left a picture of %1 x %2 pixels instead of %3 x %4")
                         .arg(picture.width())
                         .arg(picture.height())
@@ -71,15 +88,14 @@ std::optional<ConvertedStrip> convertStrip(Platform &platform, const QString &bi
                                                {pngPath, textPath}, ConverterTimeoutMs, &reason);
     platform.processEvents();
     if (!base64Ran)
-        return fail(failure, Base64Program, reason);
+        return fail(Base64Program, reason);
     TextFileReader reader;
-    if (!reader.open(textPath))
-        return fail(failure, Base64Program,
-                    QStringLiteral("left no text: ") + reader.errorString());
+    if (Outcome read = reader.open(textPath); !read)
+        return fail(Base64Program, ConverterReason::leftNoText(read.reason()));
     while (!reader.atEnd())
         converted.base64Lines.append(reader.readLine());
     if (decodeBase64Lines(converted.base64Lines) != converted.png)
-        return fail(failure, Base64Program,
+        return fail(Base64Program,
                     QStringLiteral("left a text that is not the Base64 encoding of the picture"));
-    return converted;
+    return Outcome::done();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 class Platform;
 
@@ -25,9 +25,18 @@ struct ConvertedStrip
 // through platform.runProgram and waited for at most 5000 ms. What they leave is checked:
 // a normal exit with code 0 within the bound, a PNG that loads as a picture of stripSize,
 // and a text of Base64 lines (each not empty, together a padded encoding, of any line
-// length) that decodes to exactly the PNG's bytes. Returns std::nullopt at the first
-// converter that fails, with *failure (when given) naming it and what went wrong
-// ("bmp2png ended with exit code 1"); base64 is not run after a failed bmp2png.
-std::optional<ConvertedStrip> convertStrip(Platform &platform, const QString &bitmapPath,
-                                           const QString &pngPath, const QString &textPath,
-                                           QSize stripSize, QString *failure = nullptr);
+// length) that decodes to exactly the PNG's bytes; what they made is then in converted.
+// Fails at the first converter that fails, with a ConverterReason text naming it and what
+// went wrong ("bmp2png ended with exit code 1"); base64 is not run after a failed bmp2png.
+Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QString &pngPath,
+                     const QString &textPath, QSize stripSize, ConvertedStrip &converted);
+
+// Why a converter failed, each text defined once: the converter's name, then what went
+// wrong: a RunReason of its run, one of these, or what it left that is wrong.
+namespace ConverterReason {
+
+QString failed(const char16_t *converter, const QString &what); // "bmp2png <what>"
+QString leftNoPicture(const QString &why);                      // "left no picture: <why>"
+QString leftNoText(const QString &why);                         // "left no text: <why>"
+
+} // namespace ConverterReason

@@ -3,6 +3,7 @@
 #include "document/blanks.h"
 #include "document/commun.h"
 #include "document/filenames.h"
+#include "platform/filereasons.h"
 #include "platform/inputfile.h"
 #include "platform/pathcase.h"
 #include "platform/textfile.h"
@@ -74,10 +75,10 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     writer.writeLine(QString(QStringLiteral("Module=") + fields.module));
     writer.writeLine(QString(QStringLiteral("Partition=") + fields.partition));
     writer.writeLine(u"PC100=Non");
-    if (!writer.commit(commun.Cible) && writeError) {
-        *writeError = writer.errorString();
+    if (const Outcome written = writer.commit(commun.Cible); !written && writeError) {
+        *writeError = written.reason();
         if (writeError->isEmpty())
-            *writeError = QStringLiteral("the file could not be written");
+            *writeError = FileReason::fileNotWritten();
     }
     return fields;
 }
@@ -96,10 +97,10 @@ bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
     }};
     bool allWritten = true;
     for (const auto &[key, value] : keys) {
-        QString reason;
-        if (!WritePrivateProfileString(Section, key, value, commun.Cible, &reason)) {
+        if (const Outcome written = WritePrivateProfileString(Section, key, value, commun.Cible);
+            !written) {
             if (allWritten && error)
-                *error = reason;
+                *error = written.reason();
             allWritten = false;
         }
     }

@@ -1,5 +1,6 @@
 #include "platform/bitmapfile.h"
 
+#include "platform/filereasons.h"
 #include "platform/inputfile.h"
 #include "platform/safewrite.h"
 
@@ -42,46 +43,35 @@ bool pixelRowsComplete(const QByteArray &header, qint64 fileSize)
 
 } // namespace
 
-bool saveBitmap(const QImage &image, const QString &path, QString *error)
+Outcome saveBitmap(const QImage &image, const QString &path)
 {
-    if (image.isNull()) {
-        if (error)
-            *error = QStringLiteral("there is no picture to save");
-        return false;
-    }
+    if (image.isNull())
+        return Outcome::failed(FileReason::noPictureToSave());
     QImage picture = image.format() == QImage::Format_RGB32
                          ? image
                          : image.convertToFormat(QImage::Format_RGB32);
     picture.setDotsPerMeterX(BitmapDotsPerMetre);
     picture.setDotsPerMeterY(BitmapDotsPerMetre);
-    return SafeWrite::write(
-        path,
-        [&picture](QIODevice &device) {
-            QImageWriter writer(&device, "bmp");
-            return writer.write(picture);
-        },
-        error);
+    return SafeWrite::write(path, [&picture](QIODevice &device) {
+        QImageWriter writer(&device, "bmp");
+        return writer.write(picture);
+    });
 }
 
-QImage loadBitmap(const QString &path, QString *error)
+Outcome loadBitmap(const QString &path, QImage &image)
 {
+    image = QImage();
     QFile file;
-    if (!InputFile::open(path, file, error))
-        return QImage();
+    if (Outcome opened = InputFile::open(path, file); !opened)
+        return opened;
     const QByteArray header = file.read(34);
-    if (!file.seek(0)) {
-        if (error)
-            *error = file.errorString();
-        return QImage();
-    }
-    if (!pixelRowsComplete(header, file.size())) {
-        if (error)
-            *error = QStringLiteral("cut short");
-        return QImage();
-    }
+    if (!file.seek(0))
+        return Outcome::failed(file.errorString());
+    if (!pixelRowsComplete(header, file.size()))
+        return Outcome::failed(FileReason::cutShort());
     QImageReader reader(&file);
-    const QImage image = reader.read();
-    if (image.isNull() && error)
-        *error = QStringLiteral("not a picture");
-    return image;
+    image = reader.read();
+    if (image.isNull())
+        return Outcome::failed(FileReason::notAPicture());
+    return Outcome::done();
 }

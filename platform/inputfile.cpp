@@ -1,5 +1,7 @@
 #include "platform/inputfile.h"
 
+#include "platform/filepresence.h"
+#include "platform/filereasons.h"
 #include "platform/pathcase.h"
 
 #include <QFile>
@@ -14,27 +16,19 @@ namespace InputFile {
 
 namespace {
 
-bool fail(QString *error, const QString &reason)
+Outcome systemReason(int error)
 {
-    if (error)
-        *error = reason;
-    return false;
+    return Outcome::failed(qt_error_string(error));
 }
 
-QString tooLarge()
+// Done for a regular file; a failure for a folder or anything else.
+Outcome regularFile(FileKind kind)
 {
-    return QStringLiteral("larger than %1 MiB").arg(MaxBytes >> 20);
-}
-
-// Whether status is that of a regular file; false, with *error set, for a folder or
-// anything else.
-bool isRegularFile(const struct stat &status, QString *error)
-{
-    if (S_ISDIR(status.st_mode))
-        return fail(error, QStringLiteral("a folder has that name"));
-    if (!S_ISREG(status.st_mode))
-        return fail(error, QStringLiteral("not a regular file"));
-    return true;
+    if (kind == FileKind::Folder)
+        return Outcome::failed(FileReason::folderHasThatName());
+    if (kind != FileKind::RegularFile)
+        return Outcome::failed(FileReason::notRegularFile());
+    return Outcome::done();
 }
 
 // A file opened for reading, closed with the object.
@@ -51,18 +45,18 @@ public:
     }
 
     // Opens path without waiting and checks what opened: a regular file of at most
-    // MaxBytes, whose size is then in *size. Returns false with *error set otherwise.
-    bool open(const QString &path, qint64 *size, QString *error)
+    // MaxBytes, whose size is then in *size.
+    Outcome open(const QString &path, qint64 *size)
     {
         if (path.isEmpty())
-            return fail(error, QStringLiteral("no file name"));
+            return Outcome::failed(FileReason::noFileName());
         const QByteArray name = QFile::encodeName(path);
         // What is already no regular file is refused without being opened: opening a named
         // pipe lets go a writer that waits on it, and opening a device may act on it. What
         // opens below is checked again, for a file replaced in the meantime.
-        struct stat status;
-        if (::stat(name.constData(), &status) == 0 && !isRegularFile(status, error))
-            return false;
+        const FileKind before = fileKindAt(name);
+        if (before == FileKind::Folder || before == FileKind::OtherFile)
+            return regularFile(before);
         // O_NONBLOCK: opening a named pipe would otherwise wait for a writer, and some
         // devices for their line. O_NOCTTY: a terminal opened here never becomes ours.
         do
@@ -72,40 +66,41 @@ public:
             switch (errno) {
             case ENOENT:
             case ENOTDIR:
-                return fail(error, QStringLiteral("no such file"));
+                return Outcome::failed(FileReason::noSuchFile());
             case ENXIO: // a socket, or a device that is not there
-                return fail(error, QStringLiteral("not a regular file"));
+                return Outcome::failed(FileReason::notRegularFile());
             default:
-                return fail(error, qt_error_string(errno));
+                return systemReason(errno);
             }
         }
+        struct stat status;
         if (::fstat(m_fd, &status) != 0)
-            return fail(error, qt_error_string(errno));
-        if (!isRegularFile(status, error))
-            return false;
+            return systemReason(errno);
+        if (Outcome regular = regularFile(fileKindOf(status)); !regular)
+            return regular;
         if (status.st_size > MaxBytes)
-            return fail(error, tooLarge());
+            return Outcome::failed(FileReason::tooLarge());
         // A regular file never waits; reads then behave as usual everywhere.
         const int flags = ::fcntl(m_fd, F_GETFL);
         if (flags == -1 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) == -1)
-            return fail(error, qt_error_string(errno));
+            return systemReason(errno);
         *size = status.st_size;
-        return true;
+        return Outcome::done();
     }
 
     // Reads the file to its end into data, expecting size bytes; a file that has grown
     // past MaxBytes since it was opened is refused.
-    bool readAll(qint64 size, QByteArray &data, QString *error)
+    Outcome readAll(qint64 size, QByteArray &data)
     {
         data.resize(size);
         qint64 length = 0;
         while (length < size) {
             const qint64 got = readSome(data.data() + length, size - length);
             if (got < 0)
-                return fail(error, qt_error_string(errno));
+                return systemReason(errno);
             if (got == 0) {
                 data.truncate(length); // cut short since it was opened
-                return true;
+                return Outcome::done();
             }
             length += got;
         }
@@ -113,22 +108,22 @@ public:
         for (;;) {
             const qint64 got = readSome(more, sizeof more);
             if (got < 0)
-                return fail(error, qt_error_string(errno));
+                return systemReason(errno);
             if (got == 0)
-                return true;
+                return Outcome::done();
             if (data.size() + got > MaxBytes)
-                return fail(error, tooLarge());
+                return Outcome::failed(FileReason::tooLarge());
             data.append(more, got);
         }
     }
 
     // Hands the open file over to file, which closes it from then on.
-    bool handOver(QFile &file, QString *error)
+    Outcome handOver(QFile &file)
     {
         if (!file.open(m_fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-            return fail(error, file.errorString());
+            return Outcome::failed(file.errorString());
         m_fd = -1;
-        return true;
+        return Outcome::done();
     }
 
 private:
@@ -147,39 +142,41 @@ private:
 
 } // namespace
 
-bool check(const QString &path, QString *error)
+Outcome check(const QString &path)
 {
     OpenFile file;
     qint64 size = 0;
-    return file.open(path, &size, error);
+    return file.open(path, &size);
 }
 
-bool open(const QString &path, QFile &file, QString *error)
+Outcome open(const QString &path, QFile &file)
 {
     if (path.isEmpty())
-        return fail(error, QStringLiteral("no file name"));
+        return Outcome::failed(FileReason::noFileName());
     OpenFile opened;
     qint64 size = 0;
-    return opened.open(PathCase::resolve(path), &size, error) && opened.handOver(file, error);
+    if (Outcome done = opened.open(PathCase::resolve(path), &size); !done)
+        return done;
+    return opened.handOver(file);
 }
 
-bool readAll(const QString &path, QByteArray &data, QString *error)
+Outcome readAll(const QString &path, QByteArray &data)
 {
     data.clear();
     if (path.isEmpty())
-        return fail(error, QStringLiteral("no file name"));
+        return Outcome::failed(FileReason::noFileName());
     OpenFile file;
     qint64 size = 0;
-    if (!file.open(PathCase::resolve(path), &size, error))
-        return false;
+    if (Outcome opened = file.open(PathCase::resolve(path), &size); !opened)
+        return opened;
+    Outcome read = Outcome::failed(FileReason::notEnoughMemory());
     try {
-        if (file.readAll(size, data, error))
-            return true;
+        read = file.readAll(size, data);
     } catch (const std::bad_alloc &) {
-        fail(error, QStringLiteral("not enough memory to read it"));
     }
-    data.clear();
-    return false;
+    if (!read)
+        data.clear();
+    return read;
 }
 
 } // namespace InputFile

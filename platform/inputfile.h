@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -20,21 +22,20 @@ inline constexpr qint64 MaxBytes = qint64(256) << 20;
 // Whether path, taken as it stands, names a file that a reader may read: it opens for
 // reading, and what opened is a regular file (not a folder, a named pipe, a device or a
 // socket, whose reading may wait forever or never end) of at most MaxBytes. What is no
-// regular file already is refused without being opened. The file is closed again at once. Returns
-// false, with *error set to the reason when given: "no file name", "no such file", "a folder has
-// that name", "not a regular file", "larger than 256 MiB", or the system's reason why it cannot be
-// opened, such as "Permission denied".
-bool check(const QString &path, QString *error = nullptr);
+// regular file already is refused without being opened. The file is closed again at once. Fails
+// with a FileReason (no file name, no such file, a folder has that name, not a regular file,
+// too large) or the system's reason why it cannot be opened, such as "Permission denied".
+Outcome check(const QString &path);
 
 // Opens the file at path (name matched without regard to case) for reading, by the one
 // open that check's rules let through, as file (a QFile not open yet), which then closes
-// it. For a reader that reads a file in parts. Returns false with file left closed, and
-// *error set when given, for check's reasons.
-bool open(const QString &path, QFile &file, QString *error = nullptr);
+// it. For a reader that reads a file in parts. Fails, with file left closed, for check's
+// reasons.
+Outcome open(const QString &path, QFile &file);
 
 // Reads the whole file at path (name matched without regard to case) into data, from the
-// one open that check's rules let through. Returns false with data empty, and *error set
-// when given, for check's reasons and when the file cannot be read whole.
-bool readAll(const QString &path, QByteArray &data, QString *error = nullptr);
+// one open that check's rules let through. Fails, with data empty, for check's reasons and
+// when the file cannot be read whole.
+Outcome readAll(const QString &path, QByteArray &data);
 
 } // namespace InputFile

@@ -6,19 +6,31 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-namespace {
+namespace RunReason {
 
-bool fail(QString *failure, const QString &reason)
+QString notStarted(const QString &why)
 {
-    if (failure)
-        *failure = reason;
-    return false;
+    return QStringLiteral("could not be started: ") + why;
 }
 
-} // namespace
+QString notFinished(int timeoutMs)
+{
+    return QStringLiteral("did not finish within %1 ms").arg(timeoutMs);
+}
 
-bool runProgramAndWait(const QString &program, const QStringList &arguments, int timeoutMs,
-                       QString *failure)
+QString endedAbnormally(const QString &why)
+{
+    return QStringLiteral("ended abnormally: ") + why;
+}
+
+QString exitCode(int code)
+{
+    return QStringLiteral("ended with exit code %1").arg(code);
+}
+
+} // namespace RunReason
+
+Outcome runProgramAndWait(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -29,7 +41,7 @@ bool runProgramAndWait(const QString &program, const QStringList &arguments, int
     process.setChildProcessModifier([] { ::setsid(); });
     process.start(program, arguments);
     if (!process.waitForStarted(timeoutMs))
-        return fail(failure, QStringLiteral("could not be started: ") + process.errorString());
+        return Outcome::failed(RunReason::notStarted(process.errorString()));
     // The program's id names its session and its process group (read now: once it has ended,
     // QProcess no longer tells it).
     const auto group = static_cast<pid_t>(process.processId());
@@ -46,11 +58,11 @@ bool runProgramAndWait(const QString &program, const QStringList &arguments, int
     if (!finished) {
         process.kill();
         process.waitForFinished(1000);
-        return fail(failure, QStringLiteral("did not finish within %1 ms").arg(timeoutMs));
+        return Outcome::failed(RunReason::notFinished(timeoutMs));
     }
     if (process.exitStatus() != QProcess::NormalExit)
-        return fail(failure, QStringLiteral("ended abnormally: ") + process.errorString());
+        return Outcome::failed(RunReason::endedAbnormally(process.errorString()));
     if (process.exitCode() != 0)
-        return fail(failure, QStringLiteral("ended with exit code %1").arg(process.exitCode()));
-    return true;
+        return Outcome::failed(RunReason::exitCode(process.exitCode()));
+    return Outcome::done();
 }

@@ -225,7 +225,7 @@ bool QtPlatform::openInViewer(const QString &path)
 bool QtPlatform::runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
                             QString *failure)
 {
-    return runProgramAndWait(program, arguments, timeoutMs, failure);
+    return runProgramAndWait(program, arguments, timeoutMs).reportTo(failure);
 }
 
 void QtPlatform::presentWriteFailure(const QString &file, const QString &reason)

@@ -1,5 +1,7 @@
 #include "platform/safewrite.h"
 
+#include "platform/filepresence.h"
+#include "platform/filereasons.h"
 #include "platform/pathcase.h"
 
 #include <QFile>
@@ -7,7 +9,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,19 +18,6 @@ namespace SafeWrite {
 namespace {
 
 std::atomic<SyncCall> syncCall{&::fsync};
-
-// What stands at target, links followed: nothing (std::nullopt, a new file is made) or the
-// status of what is there. A loop of links is something that is not a regular file; a
-// name the system cannot look up is left to the save file, which then gives the reason.
-std::optional<struct stat> existing(const QByteArray &target, bool *loop)
-{
-    struct stat status;
-    *loop = false;
-    if (::stat(target.constData(), &status) == 0)
-        return status;
-    *loop = errno == ELOOP;
-    return std::nullopt;
-}
 
 // The new file takes the old one's owner and group where the system lets it (root; a member
 // of the file's group keeps at least the group) and its mode bits whole, read-only ones
@@ -58,7 +46,7 @@ QString reasonOf(const QFileDevice &file, int savedErrno)
         return reason;
     if (savedErrno != 0)
         return qt_error_string(savedErrno);
-    return QStringLiteral("the data could not be written");
+    return FileReason::dataNotWritten();
 }
 
 // The device that fill writes to: each write is handed to the unbuffered save file whole.
@@ -104,64 +92,63 @@ private:
 
 } // namespace
 
-bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QString *error)
+Outcome write(const QString &path, const std::function<bool(QIODevice &)> &fill)
 {
-    auto fail = [error](const QString &reason) {
-        if (error)
-            *error = reason;
-        return false;
-    };
     if (path.isEmpty())
-        return fail(QStringLiteral("no file name"));
+        return Outcome::failed(FileReason::noFileName());
     const QString target = PathCase::resolve(path);
     const QByteArray name = QFile::encodeName(target);
-    bool loop = false;
-    const std::optional<struct stat> old = existing(name, &loop);
-    if (old && S_ISDIR(old->st_mode))
-        return fail(QStringLiteral("a folder has that name"));
+    // Nothing there (or a name the system cannot look up, left to the save file, which then
+    // gives the reason): a new file is made.
+    struct stat oldStatus
+    {
+    };
+    const FileKind kind = fileKindAt(name, &oldStatus);
+    const bool old = kind == FileKind::RegularFile;
+    if (kind == FileKind::Folder)
+        return Outcome::failed(FileReason::folderHasThatName());
     // A named pipe, a device or a socket would be replaced by a file (or, behind a link, a
     // system's device node): refused before anything is written.
-    if (loop || (old && !S_ISREG(old->st_mode)))
-        return fail(QStringLiteral("not a regular file"));
+    if (kind == FileKind::OtherFile || kind == FileKind::LinkLoop)
+        return Outcome::failed(FileReason::notRegularFile());
     if (old && ::access(name.constData(), W_OK) != 0) {
         const int accessErrno = errno;
         if (accessErrno == EACCES || accessErrno == EPERM)
-            return fail(QStringLiteral("the existing file is not writable"));
-        return fail(qt_error_string(accessErrno));
+            return Outcome::failed(FileReason::existingNotWritable());
+        return Outcome::failed(qt_error_string(accessErrno));
     }
 
     // Unbuffered: a buffered save file may report a failed flush as a successful commit.
     QSaveFile file(target);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(reasonOf(file, errno));
+        return Outcome::failed(reasonOf(file, errno));
     WholeWrites device(file);
     const bool filled = fill(device);
     if (device.failed() || !filled || file.error() != QFileDevice::NoError) {
         const QString reason = device.failed() ? device.errorString() : reasonOf(file, 0);
         file.cancelWriting();
-        return fail(reason);
+        return Outcome::failed(reason);
     }
     if (old)
-        keepOwnerAndMode(file.handle(), *old);
+        keepOwnerAndMode(file.handle(), oldStatus);
     // The save file's own sync before the rename does not report a failure: a write that
     // the disk refuses only now (a network or thin-provisioned volume) must not replace the
     // old file either.
     if (syncCall.load()(file.handle()) != 0) {
         const int syncErrno = errno;
         file.cancelWriting();
-        return fail(qt_error_string(syncErrno));
+        return Outcome::failed(qt_error_string(syncErrno));
     }
     errno = 0;
     if (!file.commit())
-        return fail(reasonOf(file, errno));
-    return true;
+        return Outcome::failed(reasonOf(file, errno));
+    return Outcome::done();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
+Outcome writeFile(const QString &path, const QByteArray &bytes)
 {
-    return write(
-        path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, error);
+    return write(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); });
 }
 
 SyncCall replaceSyncCall(SyncCall call)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
@@ -17,16 +19,15 @@ namespace SafeWrite {
 // permits. Each write on the device is done whole or fails, and after the first failure
 // every later write fails too; fill returns false on a failure of its own. When fill
 // fails, any write failed (even one that fill did not check) or the commit fails, the
-// temporary file is removed, the file at path stays as it was, and false is returned with
-// *error (when given) set to the system's reason, such as "No space left on device".
-// Something at path that is not a regular file, links followed (a named pipe, a device, a
-// socket, a loop of links), is refused before anything is written, with the reason "not a
-// regular file"; an existing file that the writer may not write, with "the existing file
-// is not writable".
-bool write(const QString &path, const std::function<bool(QIODevice &)> &fill, QString *error);
+// temporary file is removed, the file at path stays as it was, and it fails with the
+// system's reason, such as "No space left on device". Something at path that is not a
+// regular file, links followed (a folder, a named pipe, a device, a socket, a loop of
+// links), is refused before anything is written, with FileReason's folderHasThatName or
+// notRegularFile; an existing file that the writer may not write, with existingNotWritable.
+Outcome write(const QString &path, const std::function<bool(QIODevice &)> &fill);
 
 // Writes bytes to path the same way.
-bool writeFile(const QString &path, const QByteArray &bytes, QString *error);
+Outcome writeFile(const QString &path, const QByteArray &bytes);
 
 // The call that flushes the temporary file to the disk before the rename (::fsync). Tests
 // put one in its place that fails; returns the call it replaces.

@@ -6,11 +6,10 @@
 
 #include <cstring>
 
-bool TextFileReader::open(const QString &path)
+Outcome TextFileReader::open(const QString &path)
 {
     m_pos = 0;
-    m_error.clear();
-    return InputFile::readAll(path, m_data, &m_error);
+    return InputFile::readAll(path, m_data);
 }
 
 QString TextFileReader::readLine()
@@ -40,7 +39,7 @@ void TextFileWriter::write(QStringView text)
     m_data += TextCodec::encode(text);
 }
 
-bool TextFileWriter::commit(const QString &path)
+Outcome TextFileWriter::commit(const QString &path)
 {
-    return SafeWrite::writeFile(path, m_data, &m_error);
+    return SafeWrite::writeFile(path, m_data);
 }

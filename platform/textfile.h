@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -9,9 +11,9 @@
 class TextFileReader
 {
 public:
-    // Reads the file at path as InputFile::readAll does. Returns false, with errorString()
-    // set, when it is missing, not a regular file, too large or cannot be read.
-    bool open(const QString &path);
+    // Reads the file at path as InputFile::readAll does, and fails for its reasons: missing,
+    // not a regular file, too large or unreadable.
+    Outcome open(const QString &path);
 
     bool atEnd() const { return m_pos >= m_data.size(); }
     // Bytes not read yet; what the rest of the file decodes to has as many characters.
@@ -20,12 +22,9 @@ public:
     // The next line without its line end; an empty string at the end.
     QString readLine();
 
-    QString errorString() const { return m_error; }
-
 private:
     QByteArray m_data;
     qsizetype m_pos = 0;
-    QString m_error;
 };
 
 // Builds an 8-bit text file in memory and writes it in one go through an atomic replace,
@@ -41,12 +40,9 @@ public:
     const QByteArray &bytes() const { return m_data; }
 
     // Writes the bytes to path, replacing the file there (matched without regard to case).
-    // Returns false with errorString() set when the file cannot be written.
-    bool commit(const QString &path);
-
-    QString errorString() const { return m_error; }
+    // Fails with SafeWrite's reasons when the file cannot be written.
+    Outcome commit(const QString &path);
 
 private:
     QByteArray m_data;
-    QString m_error;
 };

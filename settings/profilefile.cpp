@@ -1,11 +1,9 @@
 #include "settings/profilefile.h"
 
+#include "platform/filepresence.h"
 #include "platform/inputfile.h"
-#include "platform/pathcase.h"
 #include "platform/safewrite.h"
 #include "platform/textcodec.h"
-
-#include <QFileInfo>
 
 #include <cstring>
 
@@ -199,13 +197,14 @@ Place locate(const QByteArray &data, const QString &section, const QString &key)
 }
 
 // Reads the file at path (name matched without regard to case). A missing file reads as
-// empty; returns false when the file exists and cannot be read.
-bool readProfile(const QString &path, QByteArray &data, QString *error)
+// empty (a folder there is then refused by the write); fails when a file is there and
+// cannot be read.
+Outcome readProfile(const QString &path, QByteArray &data)
 {
     data.clear();
-    if (!QFileInfo::exists(PathCase::resolve(path)))
-        return true;
-    return InputFile::readAll(path, data, error);
+    if (!fileIsPresent(path))
+        return Outcome::done();
+    return InputFile::readAll(path, data);
 }
 
 } // namespace
@@ -216,7 +215,7 @@ QString GetPrivateProfileString(const QString &section, const QString &key,
     if (path.isEmpty())
         return defaultValue;
     QByteArray data;
-    if (!readProfile(path, data, nullptr))
+    if (!readProfile(path, data))
         return defaultValue;
     return profileValue(data, section, key, defaultValue);
 }
@@ -231,12 +230,12 @@ QString profileValue(const QByteArray &data, const QString &section, const QStri
     return unquoted(trimmedText(data, place.valueAt, end)).left(ProfileValueMax);
 }
 
-bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
-                               const QString &path, QString *error)
+Outcome WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
+                                  const QString &path)
 {
     QByteArray data;
-    if (!readProfile(path, data, error))
-        return false;
+    if (Outcome read = readProfile(path, data); !read)
+        return read;
 
     QString text = value;
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -274,5 +273,5 @@ bool WritePrivateProfileString(const QString &section, const QString &key, const
         out.append(keyLine);
         out.append(crlf);
     }
-    return SafeWrite::writeFile(path, out, error);
+    return SafeWrite::writeFile(path, out);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QString>
 
 // The two settings-file routines that the settings file and the .infos file go through.
@@ -35,7 +37,7 @@ QString profileValue(const QByteArray &data, const QString &section, const QStri
 // with a blank or tab at an end, or one between a matching pair of double or single
 // quotes) is written inside one more pair of double quotes, which the read takes off, so
 // that `"Bob"` is written as `""Bob""` and ` a ` as `" a "`. The file is replaced atomically.
-// Returns false, with *error set when given, when the file exists but cannot be read or cannot be
-// written; the file is then unchanged.
-bool WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
-                               const QString &path, QString *error = nullptr);
+// Fails with the reason when the file exists but cannot be read or cannot be written; the
+// file is then unchanged.
+Outcome WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
+                                  const QString &path);

@@ -30,13 +30,12 @@ void loadSettings(Commun &commun, const QString &programFolder)
     commun.Cadrage_Auto = !cadrage.isEmpty() && cadrage.at(0).toUpper() == QLatin1Char('O');
 }
 
-bool saveSettings(const Commun &commun, const QString &programFolder, QString *error)
+Outcome saveSettings(const Commun &commun, const QString &programFolder)
 {
     const QString path = settingsPath(programFolder);
-    const bool langueWritten =
-        WritePrivateProfileString(Section, LangueKey, commun.CodeLangue, path, error);
-    const bool cadrageWritten = WritePrivateProfileString(
+    const Outcome langue = WritePrivateProfileString(Section, LangueKey, commun.CodeLangue, path);
+    const Outcome cadrage = WritePrivateProfileString(
         Section, CadrageKey, commun.Cadrage_Auto ? QStringLiteral("Oui") : QStringLiteral("Non"),
-        path, langueWritten ? error : nullptr);
-    return langueWritten && cadrageWritten;
+        path);
+    return langue ? cadrage : langue;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QString>
 
 struct Commun;
@@ -17,6 +19,5 @@ void loadSettings(Commun &commun, const QString &programFolder);
 
 // Writes Langue (CodeLangue unchanged) then Cadrage ("Oui" or "Non"), keeping every other
 // line of the file; each of the two writes replaces the file whole or leaves it as it was.
-// Returns false, with *error set to the first failure's reason when given, when either
-// cannot be written.
-bool saveSettings(const Commun &commun, const QString &programFolder, QString *error = nullptr);
+// Fails with the first failure's reason when either cannot be written.
+Outcome saveSettings(const Commun &commun, const QString &programFolder);

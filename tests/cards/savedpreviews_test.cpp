@@ -20,7 +20,7 @@ TEST(SavedPreviews, NothingHappensOnALowScreenOrWithAShortPath)
 {
     TempFolder folder;
     const QString fichier = folder.path(QStringLiteral("prime.hlp"));
-    saveBitmap(picture({408, 90}, Qt::red), folder.path(QStringLiteral("prime.bmp")), nullptr);
+    ASSERT_TRUE(saveBitmap(picture({408, 90}, Qt::red), folder.path(QStringLiteral("prime.bmp"))));
     const PreviewLayout::State before;
     EXPECT_FALSE(lookForSavedPictures(9000, fichier, before).applied);
     const SavedPreviews shortPath = lookForSavedPictures(12000, QStringLiteral("a.hl"), before);
@@ -33,8 +33,8 @@ TEST(SavedPreviews, FindsBothPicturesWhateverTheCaseOfTheirNames)
 {
     TempFolder folder;
     const QString fichier = folder.path(QStringLiteral("prime.hlp"));
-    saveBitmap(picture({408, 90}, Qt::red), folder.path(QStringLiteral("prime.BMP")), nullptr);
-    saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.crd")), nullptr);
+    ASSERT_TRUE(saveBitmap(picture({408, 90}, Qt::red), folder.path(QStringLiteral("prime.BMP"))));
+    ASSERT_TRUE(saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.crd"))));
 
     const SavedPreviews found = lookForSavedPictures(12000, fichier, {});
     ASSERT_TRUE(found.applied);
@@ -50,7 +50,7 @@ TEST(SavedPreviews, FindsBothPicturesWhateverTheCaseOfTheirNames)
 TEST(SavedPreviews, OnlyTheMiniCardGoesUpToTheStripsPlace)
 {
     TempFolder folder;
-    saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.CRD")), nullptr);
+    ASSERT_TRUE(saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.CRD"))));
     const SavedPreviews found =
         lookForSavedPictures(12000, folder.path(QStringLiteral("prime.kvp")), {});
     EXPECT_TRUE(found.strip.isNull());
@@ -63,7 +63,7 @@ TEST(SavedPreviews, OnlyTheMiniCardGoesUpToTheStripsPlace)
 TEST(SavedPreviews, AStripThatDoesNotLoadStillMovesTheMiniCardDown)
 {
     TempFolder folder;
-    saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.CRD")), nullptr);
+    ASSERT_TRUE(saveBitmap(picture({320, 65}, Qt::blue), folder.path(QStringLiteral("prime.CRD"))));
     folder.write(QStringLiteral("prime.bmp"), "not a picture");
     const SavedPreviews found =
         lookForSavedPictures(12000, folder.path(QStringLiteral("prime.hlp")), {});

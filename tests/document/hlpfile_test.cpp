@@ -44,7 +44,7 @@ protected:
         return TempFolder::read(commun.Cible);
     }
 
-    HlpReadResult read(const QByteArray &bytes)
+    Outcome read(const QByteArray &bytes)
     {
         commun.Fichier = folder.write(QStringLiteral("read.hlp"), bytes);
         return Cherche_Com3(doc, commun);
@@ -56,7 +56,7 @@ protected:
         const QByteArray bytes = write();
         doc.clearFields();
         doc.resetRows();
-        EXPECT_TRUE(read(bytes).ok);
+        EXPECT_TRUE(read(bytes));
     }
 };
 
@@ -280,7 +280,7 @@ TEST_F(HelpFile, CaptionLinesAsRead)
         doc.resetRows();
         for (int slot = 0; slot < Touche::SlotCount; ++slot)
             doc.setCaption(slot, QStringLiteral("old"));
-        ASSERT_TRUE(read("T\r\n" + c.upperLine + "\r\n\r\n").ok);
+        ASSERT_TRUE(read("T\r\n" + c.upperLine + "\r\n\r\n"));
         EXPECT_EQ(doc.isMerged(Row::Upper), c.merged);
         for (int slot = 0; slot < 5; ++slot)
             EXPECT_EQ(doc.caption(slot), QString::fromLatin1(c.captions[slot])) << slot;
@@ -295,22 +295,22 @@ TEST_F(HelpFile, ShortAndOddFiles)
     doc.setCaption(0, QStringLiteral("kept"));
     doc.setBody(QStringLiteral("old body"));
 
-    ASSERT_TRUE(read("  only a title  ").ok);
+    ASSERT_TRUE(read("  only a title  "));
     EXPECT_EQ(doc.title(), QStringLiteral("only a title"));
     EXPECT_EQ(doc.caption(0), QStringLiteral("kept"));
     EXPECT_TRUE(doc.isMerged(Row::Lower));
     EXPECT_TRUE(doc.body().isEmpty());
 
     doc.setBody(QStringLiteral("old body"));
-    ASSERT_TRUE(read(QByteArray()).ok);
+    ASSERT_TRUE(read(QByteArray()));
     EXPECT_EQ(doc.title(), QStringLiteral("only a title"));
     EXPECT_TRUE(doc.body().isEmpty());
 
-    ASSERT_TRUE(read(" title\nA#B#\nbody\n").ok);
+    ASSERT_TRUE(read(" title\nA#B#\nbody\n"));
     EXPECT_EQ(doc.title(), QStringLiteral("title\nA#B#\nbody\n"));
     EXPECT_EQ(doc.caption(0), QStringLiteral("kept"));
 
-    ASSERT_TRUE(read("t\rA#\rB#\rlone CR ends\rlines").ok);
+    ASSERT_TRUE(read("t\rA#\rB#\rlone CR ends\rlines"));
     EXPECT_EQ(doc.caption(0), QStringLiteral("A"));
     EXPECT_EQ(doc.body(), QStringLiteral("lone CR ends\r\nlines"));
 }
@@ -342,9 +342,8 @@ TEST_F(HelpFile, ReflowFlagAfterReading)
         SCOPED_TRACE(c.name);
         commun.Cadrage_Auto = c.automatic;
         commun.A_Recadrer = true; // cleared by every read
-        const HlpReadResult result = read(head + c.body);
-        EXPECT_TRUE(result.ok);
-        EXPECT_EQ(result.showRecadre, c.show);
+        const Outcome result = read(head + c.body);
+        EXPECT_TRUE(result);
         EXPECT_EQ(commun.A_Recadrer, c.show);
         if (!c.bodyRead.isNull()) {
             EXPECT_EQ(doc.body(), c.bodyRead);
@@ -396,7 +395,7 @@ TEST_F(HelpFile, NamesMatchWithoutRegardToCase)
 
     doc.clearFields();
     commun.Fichier = folder.path(QStringLiteral("PRIME.hlp"));
-    EXPECT_TRUE(Cherche_Com3(doc, commun).ok);
+    EXPECT_TRUE(Cherche_Com3(doc, commun));
     EXPECT_EQ(doc.title(), QStringLiteral("new"));
 }
 
@@ -409,9 +408,8 @@ TEST_F(HelpFile, FileThatCannotBeReadLeavesTheDocumentWithAnEmptyBody)
         doc.setBody(QStringLiteral("body"));
         commun.A_Recadrer = true;
         commun.Fichier = path;
-        const HlpReadResult result = Cherche_Com3(doc, commun);
-        EXPECT_FALSE(result.ok);
-        EXPECT_FALSE(result.showRecadre);
+        const Outcome result = Cherche_Com3(doc, commun);
+        EXPECT_FALSE(result);
         EXPECT_FALSE(commun.A_Recadrer);
         EXPECT_TRUE(doc.body().isEmpty());
         EXPECT_EQ(doc.title(), QStringLiteral("title"));

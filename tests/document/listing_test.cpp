@@ -8,7 +8,7 @@
 
 namespace {
 
-using Reader = bool (*)(DocumentAide &, const Commun &, QString *);
+using Reader = Outcome (*)(DocumentAide &, const Commun &);
 
 struct Case
 {
@@ -27,7 +27,7 @@ void runCases(Reader reader, std::initializer_list<Case> cases)
             doc.setCaption(slot, QStringLiteral("old"));
         Commun commun;
         commun.Fichier = folder.write(QStringLiteral("prog.txt"), c.listing);
-        EXPECT_TRUE(reader(doc, commun, nullptr));
+        EXPECT_TRUE(reader(doc, commun));
         for (int slot = 0; slot < Touche::SlotCount; ++slot) {
             const auto found = c.captions.find(slot);
             EXPECT_EQ(doc.caption(slot),
@@ -124,9 +124,10 @@ TEST(Listing, UnreadableListingReportsFailureAndKeepsCaptions)
         for (const QString &path :
              {folder.path(QStringLiteral("missing.kvp")), folder.folder(), QString()}) {
             commun.Fichier = path;
-            QString error;
-            EXPECT_FALSE(reader(doc, commun, &error));
-            EXPECT_FALSE(error.isEmpty()) << path.toStdString(); // the reason goes to the caller
+            const Outcome read = reader(doc, commun);
+            EXPECT_FALSE(read);
+            EXPECT_FALSE(read.reason().isEmpty())
+                << path.toStdString(); // the reason goes to the caller
             EXPECT_EQ(doc.caption(5), QStringLiteral("kept"));
         }
     }

@@ -14,19 +14,19 @@
 
 namespace {
 
-struct Outcome
+struct ReadOutcomes
 {
     bool help, mnemonic, numbered;
 };
 
-Outcome readWithEveryReader(const QString &path, DocumentAide &doc)
+ReadOutcomes readWithEveryReader(const QString &path, DocumentAide &doc)
 {
     Commun commun;
     commun.Fichier = path;
-    Outcome outcome{};
-    outcome.help = Cherche_Com3(doc, commun).ok;
-    outcome.mnemonic = Cherche_Com1(doc, commun);
-    outcome.numbered = Cherche_Com2(doc, commun);
+    ReadOutcomes outcome{};
+    outcome.help = bool(Cherche_Com3(doc, commun));
+    outcome.mnemonic = bool(Cherche_Com1(doc, commun));
+    outcome.numbered = bool(Cherche_Com2(doc, commun));
     return outcome;
 }
 
@@ -49,7 +49,7 @@ TEST(BadInput, BinaryBytesAndNulsAreReadAsText)
     bytes += QByteArray(tail, sizeof tail - 1);
     const QString path = folder.write(QStringLiteral("binary.hlp"), bytes);
     DocumentAide doc;
-    const Outcome outcome = readWithEveryReader(path, doc);
+    const ReadOutcomes outcome = readWithEveryReader(path, doc);
     EXPECT_TRUE(outcome.help && outcome.mnemonic && outcome.numbered);
     EXPECT_EQ(doc.caption(6), QString::fromUtf16(u"\0", 1));
     const QString reflowed = Recadre_Texte(doc.body());
@@ -67,14 +67,14 @@ TEST(BadInput, HugeFileAndHugeLine)
         big += words;
     const QString bigPath = folder.write(QStringLiteral("big.hlp"), big);
     DocumentAide doc;
-    const Outcome outcome = readWithEveryReader(bigPath, doc);
+    const ReadOutcomes outcome = readWithEveryReader(bigPath, doc);
     EXPECT_TRUE(outcome.help && outcome.mnemonic && outcome.numbered);
     EXPECT_EQ(doc.caption(5), QStringLiteral("c"));
     EXPECT_GT(doc.body().size(), 49 << 20);
 
     const QByteArray line = QByteArray("x ").repeated(1 << 19); // 1 MB, no line end
     const QString linePath = folder.write(QStringLiteral("line.kvp"), line);
-    const Outcome lineOutcome = readWithEveryReader(linePath, doc);
+    const ReadOutcomes lineOutcome = readWithEveryReader(linePath, doc);
     EXPECT_TRUE(lineOutcome.help && lineOutcome.mnemonic && lineOutcome.numbered);
     EXPECT_EQ(doc.title().size(), (1 << 20) - 1);
 }
@@ -85,7 +85,7 @@ TEST(BadInput, PipeFolderUnreadableOrHugeFileIsAFailedReadAtOnce)
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.hlp"))) {
         DocumentAide doc;
-        Outcome outcome{true, true, true};
+        ReadOutcomes outcome{true, true, true};
         bool exists = true;
         EXPECT_TRUE(returnsAtOnce(file.path, [&] {
             outcome = readWithEveryReader(file.path, doc);

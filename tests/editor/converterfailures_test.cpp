@@ -1,6 +1,8 @@
 // Alt+H with a converter of the program folder that fails: the page and the picture beside
 // it stay byte for byte, and one message names the converter and what went wrong.
+#include "html/stripconverters.h"
 #include "outputsfixture.h"
+#include "platform/programrunner.h"
 
 #include <QImage>
 
@@ -31,7 +33,7 @@ TEST_F(ConverterFailuresTest, PageAndPictureStayAndOneMessageNamesTheConverter)
         const char *converter;
         QByteArray script; // empty: the converter is missing
         bool executable;
-        const char *failure; // how the message's reason starts, after the converter's name
+        QString failure; // how the message's reason starts, after the converter's name
     };
     // A picture that loads, but is not of the strip's size.
     QImage small(40, 9, QImage::Format_RGB32);
@@ -40,21 +42,23 @@ TEST_F(ConverterFailuresTest, PageAndPictureStayAndOneMessageNamesTheConverter)
     ASSERT_TRUE(small.save(smallPng, "PNG"));
 
     const Case cases[] = {
-        {"bmp2png missing", "bmp2png", "", true, "could not be started: "},
+        {"bmp2png missing", "bmp2png", "", true, RunReason::notStarted(QString())},
         {"bmp2png not executable", "bmp2png", "#!/bin/sh\nexit 0\n", false,
-         "could not be started: "},
+         RunReason::notStarted(QString())},
         {"bmp2png exits 1", "bmp2png", "#!/bin/sh\necho 'bmp2png: it went wrong' >&2\nexit 1\n",
-         true, "ended with exit code 1"},
+         true, RunReason::exitCode(1)},
         {"bmp2png writes garbage", "bmp2png", "#!/bin/sh\necho garbage > \"${1%.BMP}.png\"\n", true,
          "left a file that is not a PNG picture"},
-        {"bmp2png writes nothing", "bmp2png", "#!/bin/sh\nexit 0\n", true, "left no picture: "},
+        {"bmp2png writes nothing", "bmp2png", "#!/bin/sh\nexit 0\n", true,
+         ConverterReason::leftNoPicture(QString())},
         {"bmp2png writes a picture of another size", "bmp2png",
          "#!/bin/sh\ncp '" + QFile::encodeName(smallPng) + "' \"${1%.BMP}.png\"\n", true,
          "left a picture of 40 x 9 pixels instead of 408 x 90"},
-        {"base64 missing", "base64", "", true, "could not be started: "},
-        {"base64 not executable", "base64", "#!/bin/sh\nexit 0\n", false, "could not be started: "},
+        {"base64 missing", "base64", "", true, RunReason::notStarted(QString())},
+        {"base64 not executable", "base64", "#!/bin/sh\nexit 0\n", false,
+         RunReason::notStarted(QString())},
         {"base64 exits 1", "base64", "#!/bin/sh\necho 'base64: it went wrong' >&2\nexit 1\n", true,
-         "ended with exit code 1"},
+         RunReason::exitCode(1)},
         {"base64 writes garbage", "base64", "#!/bin/sh\necho 'not base64!' > \"$2\"\n", true,
          "left a text that is not the Base64 encoding of the picture"},
         {"base64 encodes other bytes", "base64", "#!/bin/sh\nprintf 'QUJD\\r\\n' > \"$2\"\n", true,
@@ -91,8 +95,7 @@ TEST_F(ConverterFailuresTest, PageAndPictureStayAndOneMessageNamesTheConverter)
             ASSERT_EQ(platform.writeFailures.size(), 1u);
             EXPECT_EQ(platform.writeFailures[0].first, page);
             const QString reason = platform.writeFailures[0].second;
-            EXPECT_TRUE(
-                reason.startsWith(converter + QLatin1Char(' ') + QString::fromLatin1(c.failure)))
+            EXPECT_TRUE(reason.startsWith(converter + QLatin1Char(' ') + c.failure))
                 << reason.toStdString();
             EXPECT_EQ(TempFolder::read(page), "previous page");
             EXPECT_EQ(TempFolder::read(picture), "previous picture");

@@ -5,6 +5,7 @@
 #include "editor/commandline.h"
 #include "normaluser.h"
 #include "oddfiles.h"
+#include "platform/filereasons.h"
 #include "windowfixture.h"
 
 #include <QPushButton>
@@ -33,9 +34,9 @@ protected:
             const QString kind = QString::fromLatin1(file.kind);
             std::optional<QString> reason;
             if (kind == u"pipe")
-                reason = QStringLiteral("not a regular file");
+                reason = FileReason::notRegularFile();
             else if (kind == u"huge")
-                reason = QStringLiteral("larger than 256 MiB");
+                reason = FileReason::tooLarge();
             else if (kind == u"unreadable")
                 reason = QStringLiteral("Permission denied");
             files.push_back({file, reason});
@@ -44,7 +45,7 @@ protected:
         const QString device = folder.path(QStringLiteral("device/prime.hlp"));
         if (QFile::link(QStringLiteral("/dev/null"), device))
             files.push_back({{"link to a device", folder.path(QStringLiteral("device/")), device},
-                             QStringLiteral("not a regular file")});
+                             FileReason::notRegularFile()});
         for (const Unreadable &u : files)
             folder.write(QString(u.file.folder).remove(folder.folder()) +
                              QStringLiteral("prime.kvp"),

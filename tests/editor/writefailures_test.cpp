@@ -7,6 +7,7 @@
 #include "normaluser.h"
 #include "oddfiles.h"
 #include "outputsfixture.h"
+#include "platform/filereasons.h"
 #include "settings/settingsfile.h"
 
 #include <QLineEdit>
@@ -30,11 +31,11 @@ protected:
         return lines.join(QStringLiteral("\r\n"));
     }
 
-    void expectOneFailure(const QString &file, const char *reason)
+    void expectOneFailure(const QString &file, const QString &reason)
     {
         ASSERT_EQ(platform.writeFailures.size(), 1u);
         EXPECT_EQ(platform.writeFailures[0].first, file);
-        EXPECT_EQ(platform.writeFailures[0].second.toStdString(), reason);
+        EXPECT_EQ(platform.writeFailures[0].second, reason);
     }
 };
 
@@ -142,7 +143,7 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
             FileSizeLimit limit(c.limit);
             c.command(w);
         }
-        expectOneFailure(file, "File too large");
+        expectOneFailure(file, QStringLiteral("File too large"));
         EXPECT_EQ(QFile::exists(file), !c.previous.isEmpty());
         EXPECT_EQ(TempFolder::read(file), c.previous);
     }
@@ -159,7 +160,7 @@ TEST_F(WriteFailuresTest, ReadOnlyProgramFolderIsToldAtClosing)
     QFile::setPermissions(program.folder(), QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_TRUE(w.close());
     QFile::setPermissions(program.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    expectOneFailure(settings, "Permission denied");
+    expectOneFailure(settings, QStringLiteral("Permission denied"));
     EXPECT_EQ(TempFolder::read(settings), previous);
     EXPECT_FALSE(w.isVisible());
 }
@@ -177,11 +178,11 @@ TEST_F(WriteFailuresTest, TargetThatIsNotARegularFileIsToldAndLeftAsItIs)
     platform.writeFailures.clear();
 
     EXPECT_TRUE(returnsAtOnceHere(pipe, [this] { press(Qt::Key_S); }));
-    expectOneFailure(pipe, "not a regular file");
+    expectOneFailure(pipe, FileReason::notRegularFile());
     platform.writeFailures.clear();
     platform.dialogHandlers.push_back(cardStyle(1));
     press(Qt::Key_B);
-    expectOneFailure(loop, "not a regular file");
+    expectOneFailure(loop, FileReason::notRegularFile());
     EXPECT_TRUE(w.bande()->isHidden()); // no preview of what was not written
 
     struct stat status = {};

@@ -1,6 +1,8 @@
 #include "document/documentaide.h"
 #include "html/entitytable.h"
 #include "html/htmlpage.h"
+#include "html/stripconverters.h"
+#include "platform/programrunner.h"
 
 #include "oddfiles.h"
 #include "scriptedplatform.h"
@@ -199,7 +201,9 @@ TEST_F(HtmlExport, MissingConvertersWriteNothingAndAreNamed)
     for (const int mode : {1, 2}) {
         EXPECT_FALSE(exportPage(mode));
         EXPECT_EQ(failedFile, commun.Cible);
-        EXPECT_TRUE(error.startsWith(u"bmp2png could not be started: "_s)) << error.toStdString();
+        EXPECT_TRUE(
+            error.startsWith(ConverterReason::failed(Bmp2PngProgram, RunReason::notStarted({}))))
+            << error.toStdString();
         EXPECT_EQ(TempFolder::read(folder + u"pump.htm"_s), "earlier page");
         EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "earlier picture");
     }
@@ -354,7 +358,9 @@ TEST_F(HtmlExport, PictureLeftAsANamedPipeIsRefusedAtOnce)
     bool written = true;
     EXPECT_TRUE(returnsAtOnce(pipe, [&] { written = exportPage(2); }));
     EXPECT_FALSE(written);
-    EXPECT_TRUE(error.startsWith(u"bmp2png left no picture: "_s)) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(
+        ConverterReason::failed(Bmp2PngProgram, ConverterReason::leftNoPicture({}))))
+        << error.toStdString();
     EXPECT_EQ(entries(folder), QStringList{u"pump_HTM.png"_s});
     EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "older picture");
 }

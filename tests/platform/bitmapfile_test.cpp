@@ -2,6 +2,7 @@
 #include "cards/minicard.h"
 #include "document/documentaide.h"
 #include "platform/bitmapfile.h"
+#include "platform/filereasons.h"
 
 #include "normaluser.h"
 #include "oddfiles.h"
@@ -13,6 +14,14 @@
 #include <QtEndian>
 
 namespace {
+
+// The picture loaded from path; a null image when it fails.
+QImage loaded(const QString &path)
+{
+    QImage image;
+    static_cast<void>(loadBitmap(path, image));
+    return image;
+}
 
 quint32 field32(const QByteArray &bytes, int offset)
 {
@@ -58,7 +67,7 @@ TEST(BitmapFile, PicturesAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
     for (const Case &c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
         QString error;
-        ASSERT_TRUE(saveBitmap(c.picture, path, &error)) << error.toStdString();
+        ASSERT_TRUE(saveBitmap(c.picture, path).reportTo(&error)) << error.toStdString();
         const QByteArray bytes = TempFolder::read(path);
         ASSERT_EQ(bytes.size(), c.bytes) << c.name;
         EXPECT_EQ(bytes.left(2), QByteArray("BM"));
@@ -69,7 +78,7 @@ TEST(BitmapFile, PicturesAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
         EXPECT_EQ(field32(bytes, 38), 3780u);
         EXPECT_EQ(field32(bytes, 42), 3780u);
 
-        const QImage back = loadBitmap(path);
+        const QImage back = loaded(path);
         ASSERT_FALSE(back.isNull());
         EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32),
                   c.picture.convertToFormat(QImage::Format_RGB32));
@@ -80,7 +89,7 @@ TEST(BitmapFile, SavingReplacesAFileWhoseNameDiffersOnlyInCase)
 {
     TempFolder folder;
     folder.write(QStringLiteral("prime.bmp"), "old");
-    ASSERT_TRUE(saveBitmap(picture(), folder.path(QStringLiteral("prime.BMP")), nullptr));
+    ASSERT_TRUE(bool(saveBitmap(picture(), folder.path(QStringLiteral("prime.BMP")))));
     const QStringList entries = QDir(folder.folder()).entryList(QDir::Files);
     EXPECT_EQ(entries, QStringList{QStringLiteral("prime.bmp")});
     EXPECT_EQ(TempFolder::read(folder.path(QStringLiteral("prime.bmp"))).size(), 110214);
@@ -91,24 +100,25 @@ TEST(BitmapFile, FailedSaveReportsWhyAndKeepsNothingHalfWritten)
     TempFolder folder;
     QString error;
     const QImage strip = picture();
-    EXPECT_FALSE(saveBitmap(strip, folder.path(QStringLiteral("missing/prime.BMP")), &error));
+    EXPECT_FALSE(
+        saveBitmap(strip, folder.path(QStringLiteral("missing/prime.BMP"))).reportTo(&error));
     EXPECT_FALSE(error.isEmpty());
 
     error.clear();
-    EXPECT_FALSE(saveBitmap(QImage(), folder.path(QStringLiteral("empty.BMP")), &error));
+    EXPECT_FALSE(saveBitmap(QImage(), folder.path(QStringLiteral("empty.BMP"))).reportTo(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::Files).isEmpty());
 
     QDir(folder.folder()).mkdir(QStringLiteral("taken.BMP"));
-    EXPECT_FALSE(saveBitmap(strip, folder.path(QStringLiteral("taken.BMP")), nullptr));
+    EXPECT_FALSE(bool(saveBitmap(strip, folder.path(QStringLiteral("taken.BMP")))));
 }
 
 TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOneSayingWhy)
 {
     TempFolder folder;
     const QImage mini = picture({320, 65});
-    ASSERT_TRUE(saveBitmap(mini, folder.path(QStringLiteral("prime.crd")), nullptr));
-    const QImage back = loadBitmap(folder.path(QStringLiteral("prime.CRD")));
+    ASSERT_TRUE(bool(saveBitmap(mini, folder.path(QStringLiteral("prime.crd")))));
+    const QImage back = loaded(folder.path(QStringLiteral("prime.CRD")));
     EXPECT_EQ(back.size(), QSize(320, 65));
 
     const QByteArray whole = TempFolder::read(folder.path(QStringLiteral("prime.crd")));
@@ -124,20 +134,22 @@ TEST(BitmapFile, LoadingReadsABitmapUnderAnyExtensionAndRefusesWhatIsNotOneSayin
     const struct
     {
         QString path;
-        const char *reason;
+        QString reason;
     } cases[] = {
-        {folder.path(QStringLiteral("text.bmp")), "not a picture"},
-        {folder.path(QStringLiteral("cut.bmp")), "cut short"},
-        {folder.path(QStringLiteral("empty.bmp")), "not a picture"},
-        {folder.path(QStringLiteral("huge.bmp")), "cut short"},
-        {folder.path(QStringLiteral("missing.bmp")), "no such file"},
-        {folder.folder(), "a folder has that name"},
-        {QString(), "no file name"},
+        {folder.path(QStringLiteral("text.bmp")), FileReason::notAPicture()},
+        {folder.path(QStringLiteral("cut.bmp")), FileReason::cutShort()},
+        {folder.path(QStringLiteral("empty.bmp")), FileReason::notAPicture()},
+        {folder.path(QStringLiteral("huge.bmp")), FileReason::cutShort()},
+        {folder.path(QStringLiteral("missing.bmp")), FileReason::noSuchFile()},
+        {folder.folder(), FileReason::folderHasThatName()},
+        {QString(), FileReason::noFileName()},
     };
     for (const auto &c : cases) {
-        QString error;
-        EXPECT_TRUE(loadBitmap(c.path, &error).isNull()) << c.reason;
-        EXPECT_EQ(error, QString::fromLatin1(c.reason));
+        QImage image(1, 1, QImage::Format_RGB32);
+        const Outcome load = loadBitmap(c.path, image);
+        EXPECT_FALSE(load) << c.reason.toStdString();
+        EXPECT_TRUE(image.isNull()) << c.reason.toStdString();
+        EXPECT_EQ(load.reason(), c.reason);
     }
 }
 
@@ -163,7 +175,7 @@ TEST(BitmapFile, LoadingAMalformedBitmapWarnsOfNothing)
     warnings.clear();
     const QtMessageHandler previous = qInstallMessageHandler(
         [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings.append(text); });
-    loadBitmap(path);
+    static_cast<void>(loaded(path));
     qInstallMessageHandler(previous);
     EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
 }
@@ -174,7 +186,7 @@ TEST(BitmapFile, LoadingRefusesAPipeFolderUnreadableOrHugeFileAtOnce)
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.CRD"))) {
         QImage image(1, 1, QImage::Format_RGB32);
-        EXPECT_TRUE(returnsAtOnce(file.path, [&] { image = loadBitmap(file.path); })) << file.kind;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { image = loaded(file.path); })) << file.kind;
         EXPECT_TRUE(image.isNull()) << file.kind;
     }
 }
@@ -183,10 +195,10 @@ TEST(BitmapFile, LoadingAFileSwappedForAPipeNeverWaits)
 {
     TempFolder folder;
     const QString saved = folder.path(QStringLiteral("saved.CRD"));
-    ASSERT_TRUE(saveBitmap(picture({320, 65}), saved, nullptr));
+    ASSERT_TRUE(bool(saveBitmap(picture({320, 65}), saved)));
     const SwapOutcome outcome =
         readWhileSwappedWithAPipe(folder, QStringLiteral("prime.CRD"), TempFolder::read(saved),
-                                  [](const QString &path) { return !loadBitmap(path).isNull(); });
+                                  [](const QString &path) { return !loaded(path).isNull(); });
     EXPECT_TRUE(outcome.atOnce);
     EXPECT_GT(outcome.readsOfFile, 0);
     EXPECT_GT(outcome.readsRefused, 0);

@@ -1,3 +1,4 @@
+#include "platform/filereasons.h"
 #include "platform/inputfile.h"
 #include "platform/textfile.h"
 
@@ -17,20 +18,22 @@ TEST(InputFile, RefusesAtOnceWhatIsNotARegularFileOfAHoldableSize)
     const std::vector<OddFile> odd = oddFiles(folder, QStringLiteral("prime.hlp"));
     ASSERT_GE(odd.size(), 2u);
     const std::map<std::string_view, QString> reasons{
-        {"pipe", QStringLiteral("not a regular file")},
-        {"folder", QStringLiteral("a folder has that name")},
+        {"pipe", FileReason::notRegularFile()},
+        {"folder", FileReason::folderHasThatName()},
         {"unreadable", QStringLiteral("Permission denied")},
-        {"huge", QStringLiteral("larger than 256 MiB")},
+        {"huge", FileReason::tooLarge()},
     };
     for (const OddFile &file : odd) {
         bool checked = true, read = true, opened = true;
         QByteArray bytes = "stale";
         QString error;
         EXPECT_TRUE(returnsAtOnce(file.path, [&] {
-            checked = InputFile::check(file.path);
-            read = InputFile::readAll(file.path, bytes, &error);
+            checked = bool(InputFile::check(file.path));
+            const Outcome readAll = InputFile::readAll(file.path, bytes);
+            read = bool(readAll);
+            error = readAll.reason();
             TextFileReader reader;
-            opened = reader.open(file.path);
+            opened = bool(reader.open(file.path));
         })) << file.kind;
         EXPECT_FALSE(checked || read || opened) << file.kind;
         EXPECT_TRUE(bytes.isEmpty()) << file.kind;
@@ -47,9 +50,10 @@ TEST(InputFile, TakesFilesUpToTheBoundAndRefusesOneByteMore)
         !makeSparseFile(past, InputFile::MaxBytes + 1))
         GTEST_SKIP() << "the file system stores no sparse file";
     EXPECT_TRUE(InputFile::check(atBound));
-    QString error;
-    EXPECT_FALSE(InputFile::check(past, &error));
-    EXPECT_EQ(error, QStringLiteral("larger than 256 MiB"));
+    const Outcome checked = InputFile::check(past);
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(checked.reason(), FileReason::tooLarge());
+    EXPECT_EQ(checked.reason(), QStringLiteral("larger than 256 MiB")); // the words the user reads
 }
 
 TEST(InputFile, AFileSwappedForAPipeIsReadOrRefusedButNeverWaitedOn)
@@ -59,14 +63,14 @@ TEST(InputFile, AFileSwappedForAPipeIsReadOrRefusedButNeverWaitedOn)
     const SwapOutcome outcome = readWhileSwappedWithAPipe(
         folder, QStringLiteral("prime.hlp"), bytes, [&](const QString &path) {
             QByteArray data;
-            QString error;
-            if (InputFile::readAll(path, data, &error)) {
+            const Outcome read = InputFile::readAll(path, data);
+            if (read) {
                 EXPECT_EQ(data, bytes);
                 return true;
             }
             // Mostly "not a regular file"; under load the system may also see no file for an
             // instant while the name is replaced.
-            EXPECT_FALSE(error.isEmpty());
+            EXPECT_FALSE(read.reason().isEmpty());
             return false;
         });
     EXPECT_TRUE(outcome.atOnce);

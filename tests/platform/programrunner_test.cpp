@@ -62,7 +62,7 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
     const QString notExecutable = temp.write(u"plain.sh"_s, "#!/bin/sh\nexit 0\n");
 
     QString failure = u"untouched"_s;
-    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000, &failure));
+    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000).reportTo(&failure));
     EXPECT_EQ(failure, u"untouched"_s);
 
     const struct
@@ -71,15 +71,15 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
         QStringList arguments;
         QString failure; // its start
     } cases[] = {
-        {script, {u"3"_s}, u"ended with exit code 3"_s},
-        {killed, {}, u"ended abnormally"_s},
-        {temp.path(u"missing"_s), {}, u"could not be started: "_s},
-        {notExecutable, {}, u"could not be started: "_s},
+        {script, {u"3"_s}, RunReason::exitCode(3)},
+        {killed, {}, RunReason::endedAbnormally(QString())},
+        {temp.path(u"missing"_s), {}, RunReason::notStarted(QString())},
+        {notExecutable, {}, RunReason::notStarted(QString())},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.program.toStdString());
         failure.clear();
-        EXPECT_FALSE(runProgramAndWait(c.program, c.arguments, 5000, &failure));
+        EXPECT_FALSE(runProgramAndWait(c.program, c.arguments, 5000).reportTo(&failure));
         EXPECT_TRUE(failure.startsWith(c.failure)) << failure.toStdString();
     }
     EXPECT_FALSE(runProgramAndWait(script, {u"3"_s}, 5000));
@@ -101,8 +101,8 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
     QElapsedTimer timer;
     timer.start();
     QString failure;
-    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000, &failure));
-    EXPECT_EQ(failure, u"did not finish within 3000 ms"_s);
+    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000).reportTo(&failure));
+    EXPECT_EQ(failure, RunReason::notFinished(3000));
     EXPECT_LT(timer.elapsed(), 10000);
 
     const qint64 child = pidIn(childFile);
@@ -132,7 +132,7 @@ TEST(ProgramRunner, ProcessLeftInTheBackgroundEndsWithTheProgram)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ending.toStdString());
         const QString childFile = temp.path(u"child-"_s + c.ending);
-        EXPECT_EQ(runProgramAndWait(script, {childFile, c.ending}, 5000), c.success);
+        EXPECT_EQ(bool(runProgramAndWait(script, {childFile, c.ending}, 5000)), c.success);
         const qint64 child = pidIn(childFile);
         ASSERT_GT(child, 0);
         EXPECT_TRUE(ends(child));
@@ -153,7 +153,7 @@ TEST(ProgramRunner, ProgramStartsWithTheFileSizeSignalAtItsDefault)
     const QString script = temp.write(
         u"records.sh"_s, "#!/bin/sh\n" + recordIgnoredSignals(QFile::encodeName(record)));
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const bool ran = runProgramAndWait(script, {}, 5000);
+    const bool ran = bool(runProgramAndWait(script, {}, 5000));
     sigaction(SIGXFSZ, &previous, nullptr);
     ASSERT_TRUE(ran);
     EXPECT_EQ(recordIgnores(TempFolder::read(record), SIGXFSZ), 0)
@@ -204,7 +204,7 @@ TEST(ProgramRunnerOnATerminal, FailingProgramReportsItsExitCode)
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QString failure;
-    EXPECT_FALSE(runProgramAndWait(script, {}, 5000, &failure));
+    EXPECT_FALSE(runProgramAndWait(script, {}, 5000).reportTo(&failure));
     QFile reason(folder + u"reason"_s);
     ASSERT_TRUE(reason.open(QIODevice::WriteOnly));
     reason.write(failure.toUtf8());

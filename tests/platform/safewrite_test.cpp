@@ -1,3 +1,4 @@
+#include "platform/filereasons.h"
 #include "platform/safewrite.h"
 
 #include "failingsync.h"
@@ -59,9 +60,10 @@ TEST(SafeWrite, ReplacesTheFileWithTheBytesWritten)
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(5000, 'x'), &error)) << error.toStdString();
+    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(5000, 'x')).reportTo(&error))
+        << error.toStdString();
     EXPECT_EQ(TempFolder::read(file), QByteArray(5000, 'x'));
-    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(), &error));
+    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray()).reportTo(&error));
     EXPECT_EQ(TempFolder::read(file), QByteArray());
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.hlp")});
 }
@@ -99,7 +101,7 @@ TEST(SafeWrite, FullDiskKeepsThePreviousFileAndGivesTheReason)
         bool written = false;
         {
             FileSizeLimit limit(Limit);
-            written = SafeWrite::write(file, c.fill, &error);
+            written = SafeWrite::write(file, c.fill).reportTo(&error);
         }
         EXPECT_FALSE(written);
         EXPECT_EQ(error.toStdString(), "File too large");
@@ -113,13 +115,10 @@ TEST(SafeWrite, FailedFillKeepsThePreviousFile)
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.crd"), "previous");
     QString error;
-    EXPECT_FALSE(SafeWrite::write(
-        file,
-        [](QIODevice &d) {
-            d.write("half");
-            return false;
-        },
-        &error));
+    EXPECT_FALSE(SafeWrite::write(file, [](QIODevice &d) {
+                     d.write("half");
+                     return false;
+                 }).reportTo(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(TempFolder::read(file), "previous");
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.crd")});
@@ -132,7 +131,7 @@ TEST(SafeWrite, NameWithNoRoomForTheTemporaryFileGivesTheSystemReason)
     TempFolder folder;
     const QString file = folder.write(QString(252, QLatin1Char('p')), "previous");
     QString error;
-    EXPECT_FALSE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_FALSE(SafeWrite::writeFile(file, "new").reportTo(&error));
     EXPECT_EQ(error.toStdString(), "File name too long");
     EXPECT_EQ(TempFolder::read(file), "previous");
     EXPECT_EQ(entries(folder).size(), 1);
@@ -146,7 +145,7 @@ TEST(SafeWrite, ReadOnlyFolderGivesTheSystemReason)
     const QString file = folder.write(QStringLiteral("Sorbane.ini"), "previous");
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::ExeOwner);
     QString error;
-    EXPECT_FALSE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_FALSE(SafeWrite::writeFile(file, "new").reportTo(&error));
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(error.toStdString(), "Permission denied");
     EXPECT_EQ(TempFolder::read(file), "previous");
@@ -223,13 +222,13 @@ TEST(SafeWrite, RefusesWhatIsNotARegularFileWithLinksFollowed)
         const QString linkTarget = QFileInfo(file).symLinkTarget();
         QString error;
         bool written = true;
-        const auto save = [&] { written = SafeWrite::writeFile(file, "new", &error); };
+        const auto save = [&] { written = SafeWrite::writeFile(file, "new").reportTo(&error); };
         if (c.pipe.isEmpty())
             save();
         else
             EXPECT_TRUE(returnsAtOnce(folder.path(c.pipe), save));
         EXPECT_FALSE(written);
-        EXPECT_EQ(error.toStdString(), "not a regular file");
+        EXPECT_EQ(error, FileReason::notRegularFile());
         EXPECT_EQ(statusOf(file).st_mode, status.st_mode);
         EXPECT_EQ(statusOf(file).st_rdev, status.st_rdev);
         EXPECT_EQ(QFileInfo(file).symLinkTarget(), linkTarget);
@@ -247,7 +246,7 @@ TEST(SafeWrite, LinkToARegularFileReplacesTheFileAndKeepsTheLink)
     const QString file = folder.path(QStringLiteral("out.hlp"));
     ASSERT_TRUE(QFile::link(QStringLiteral("sub/real.hlp"), file));
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error)) << error.toStdString();
     EXPECT_TRUE(S_ISLNK(statusOf(file).st_mode));
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), real);
     EXPECT_EQ(TempFolder::read(real), "new");
@@ -266,11 +265,11 @@ TEST(SafeWrite, ReplacedFileKeepsItsModeBits)
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
         const bool writable = ::access(QFile::encodeName(file).constData(), W_OK) == 0;
         QString error;
-        EXPECT_EQ(SafeWrite::writeFile(file, "new", &error), writable);
+        EXPECT_EQ(SafeWrite::writeFile(file, "new").reportTo(&error), writable);
         if (writable) {
             EXPECT_EQ(TempFolder::read(file), "new");
         } else {
-            EXPECT_EQ(error.toStdString(), "the existing file is not writable");
+            EXPECT_EQ(error, FileReason::existingNotWritable());
             EXPECT_EQ(TempFolder::read(file), "previous");
         }
         EXPECT_EQ(statusOf(file).st_mode & 07777, mode);
@@ -285,7 +284,7 @@ TEST(SafeWrite, ReplacedFileKeepsItsOwnerAndGroup)
     const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
     ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    ASSERT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error)) << error.toStdString();
     EXPECT_EQ(TempFolder::read(file), "new");
     EXPECT_EQ(statusOf(file).st_uid, 65534u);
     EXPECT_EQ(statusOf(file).st_gid, 65534u);
@@ -323,7 +322,8 @@ TEST(SafeWrite, ReplacedFileOfAnotherUserKeepsItsGroupForAWriterInThatGroup)
     ASSERT_NE(old.st_uid, ::geteuid());
     ASSERT_EQ(old.st_gid, Team);
     QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new", &error)) << error.toStdString();
+    const Outcome written = SafeWrite::writeFile(file, "new");
+    ASSERT_TRUE(written) << written.reason().toStdString();
     EXPECT_EQ(TempFolder::read(file), "new");
     EXPECT_EQ(statusOf(file).st_uid, ::geteuid());
     EXPECT_EQ(statusOf(file).st_gid, Team);
@@ -339,13 +339,13 @@ TEST(SafeWrite, FailedSyncKeepsThePreviousFileAndGivesTheReason)
     bool written = true;
     {
         FailingSync sync(EIO);
-        written = SafeWrite::writeFile(file, QByteArray(5000, 'x'), &error);
+        written = SafeWrite::writeFile(file, QByteArray(5000, 'x')).reportTo(&error);
     }
     EXPECT_FALSE(written);
     EXPECT_EQ(error.toStdString(), "Input/output error");
     EXPECT_EQ(TempFolder::read(file), previous);
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.htm")});
     // The real sync is back.
-    EXPECT_TRUE(SafeWrite::writeFile(file, "new", &error));
+    EXPECT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error));
     EXPECT_EQ(TempFolder::read(file), "new");
 }

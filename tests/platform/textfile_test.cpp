@@ -52,9 +52,10 @@ TEST(TextFileReader, FailsOnMissingFilesAndFolders)
     TempFolder dir;
     TextFileReader reader;
     EXPECT_FALSE(reader.open(dir.path(QStringLiteral("missing.hlp"))));
-    EXPECT_FALSE(reader.open(dir.folder()));
+    const Outcome opened = reader.open(dir.folder());
+    EXPECT_FALSE(opened);
     EXPECT_TRUE(reader.atEnd());
-    EXPECT_FALSE(reader.errorString().isEmpty());
+    EXPECT_FALSE(opened.reason().isEmpty());
 }
 
 TEST(TextFileWriter, WritesCrLfLinesAndReplacesAFileNamedInAnotherCase)
@@ -77,8 +78,9 @@ TEST(TextFileWriter, AFailedWriteKeepsThePreviousFile)
     QDir(dir.folder()).mkdir(QStringLiteral("sub.hlp"));
     TextFileWriter writer;
     writer.writeLine(u"x");
-    EXPECT_FALSE(writer.commit(dir.path(QStringLiteral("sub.hlp"))));
-    EXPECT_FALSE(writer.errorString().isEmpty());
+    const Outcome committed = writer.commit(dir.path(QStringLiteral("sub.hlp")));
+    EXPECT_FALSE(committed);
+    EXPECT_FALSE(committed.reason().isEmpty());
 
     QDir(dir.folder()).mkdir(QStringLiteral("ro"));
     const QString file = dir.write(QStringLiteral("ro/prime.hlp"), "previous");

@@ -159,8 +159,9 @@ TEST(ProfileFile, WritesKeepEveryOtherByte)
         if (c.before != "-")
             folder.write(QStringLiteral("case.ini"), c.before);
         QString error;
-        EXPECT_TRUE(WritePrivateProfileString(QLatin1String(c.section), QLatin1String(c.key),
-                                              c.value, path, &error))
+        EXPECT_TRUE(
+            WritePrivateProfileString(QLatin1String(c.section), QLatin1String(c.key), c.value, path)
+                .reportTo(&error))
             << c.name << ": " << error.toStdString();
         EXPECT_EQ(TempFolder::read(path), c.after) << c.name;
     }
@@ -222,7 +223,8 @@ TEST(ProfileFile, WriteFailsWhereNoFileCanBeWritten)
                                 folder.path(QStringLiteral("dir.ini")), QString()}) {
         QString error;
         EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
-                                               QStringLiteral("v"), path, &error))
+                                               QStringLiteral("v"), path)
+                         .reportTo(&error))
             << path.toStdString();
         EXPECT_FALSE(error.isEmpty());
     }
@@ -241,7 +243,8 @@ TEST(ProfileFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultAndIsNotWritten)
             value = GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
                                             QStringLiteral("d"), file.path);
             written = WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
-                                                QStringLiteral("v"), file.path, &error);
+                                                QStringLiteral("v"), file.path)
+                          .reportTo(&error);
         })) << file.kind;
         EXPECT_EQ(value, QStringLiteral("d")) << file.kind;
         EXPECT_FALSE(written) << file.kind;

@@ -129,7 +129,7 @@ TEST(SettingsFile, FolderThatCannotBeWrittenIsReportedToTheCallerOnly)
     Commun commun;
     commun.CodeLangue = QStringLiteral("EN");
     QString error;
-    EXPECT_FALSE(saveSettings(commun, folder.path(QStringLiteral("gone")), &error));
+    EXPECT_FALSE(saveSettings(commun, folder.path(QStringLiteral("gone"))).reportTo(&error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(settingsPath(QStringLiteral("/p")), QStringLiteral("/p/Sorbane.ini"));
     EXPECT_EQ(settingsPath(QStringLiteral("/p/")), QStringLiteral("/p/Sorbane.ini"));

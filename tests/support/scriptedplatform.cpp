@@ -72,7 +72,7 @@ bool ScriptedPlatform::runProgram(const QString &program, const QStringList &arg
                                   int timeoutMs, QString *failure)
 {
     programsRun.push_back(QStringList{program} + arguments);
-    const bool finished = runProgramAndWait(program, arguments, timeoutMs, failure);
+    const bool finished = runProgramAndWait(program, arguments, timeoutMs).reportTo(failure);
     if (afterProgram)
         afterProgram(programsRun.back());
     return finished;

@@ -1,6 +1,7 @@
 #include "filesizelimit.h"
 #include "normaluser.h"
 #include "oddfiles.h"
+#include "platform/filereasons.h"
 #include "tempfolder.h"
 
 #include <QDir>
@@ -228,10 +229,10 @@ TEST(Converters, RefuseAPipeFolderUnreadableOrHugeInputAtOnceSayingWhy)
 {
     NormalUser::alsoRunInChild({QStringLiteral(HLP_PROGRAM_FOLDER)});
     const std::map<std::string_view, QByteArray> reasons{
-        {"pipe", "not a regular file"},
-        {"folder", "a folder has that name"},
+        {"pipe", FileReason::notRegularFile().toUtf8()},
+        {"folder", FileReason::folderHasThatName().toUtf8()},
         {"unreadable", "Permission denied"},
-        {"huge", "larger than 256 MiB"},
+        {"huge", FileReason::tooLarge().toUtf8()},
     };
     TempFolder temp;
     for (const OddFile &file : oddFiles(temp, u"in_HTM.BMP"_s)) {

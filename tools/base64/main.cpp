@@ -33,9 +33,8 @@ int main(int argc, char **argv)
     const QString textPath = QString::fromLocal8Bit(argv[2]);
 
     QByteArray bytes;
-    QString reason;
-    if (!InputFile::readAll(inputPath, bytes, &reason))
-        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, reason));
+    if (const Outcome read = InputFile::readAll(inputPath, bytes); !read)
+        return failure(QStringLiteral("cannot read %1: %2").arg(inputPath, read.reason()));
 
     const QByteArray encoded = bytes.toBase64();
     QByteArray text;
@@ -45,8 +44,7 @@ int main(int argc, char **argv)
         text += "\r\n";
     }
 
-    QString error;
-    if (!SafeWrite::writeFile(textPath, text, &error))
-        return failure(QStringLiteral("cannot write %1: %2").arg(textPath, error));
+    if (const Outcome written = SafeWrite::writeFile(textPath, text); !written)
+        return failure(QStringLiteral("cannot write %1: %2").arg(textPath, written.reason()));
     return 0;
 }

@@ -45,10 +45,9 @@ int main(int argc, char **argv)
         return failure(QStringLiteral("usage: bmp2png BITMAP"));
     const QString bitmapPath = QString::fromLocal8Bit(argv[1]);
 
-    QString reason;
-    const QImage image = loadBitmap(bitmapPath, &reason);
-    if (image.isNull())
-        return failure(QStringLiteral("cannot read %1: %2").arg(bitmapPath, reason));
+    QImage image;
+    if (const Outcome read = loadBitmap(bitmapPath, image); !read)
+        return failure(QStringLiteral("cannot read %1: %2").arg(bitmapPath, read.reason()));
 
     const QString pngPath = pngPathFor(bitmapPath);
     // Encoded in memory first: a failed write is then told by this program alone, in one
@@ -59,8 +58,7 @@ int main(int argc, char **argv)
     QImageWriter writer(&buffer, "png");
     if (!writer.write(image))
         return failure(QStringLiteral("cannot encode %1: %2").arg(pngPath, writer.errorString()));
-    QString error;
-    if (!SafeWrite::writeFile(pngPath, png, &error))
-        return failure(QStringLiteral("cannot write %1: %2").arg(pngPath, error));
+    if (const Outcome written = SafeWrite::writeFile(pngPath, png); !written)
+        return failure(QStringLiteral("cannot write %1: %2").arg(pngPath, written.reason()));
     return 0;
 }
