@@ -82,11 +82,10 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     return fields;
 }
 
-bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
+bool saveInfos(const QString &infosFile, const InfosFields &fields, QString *error)
 {
-    if (Blanks::isBlank(commun.Cible))
+    if (Blanks::isBlank(infosFile))
         return true;
-    commun.Cible = infosPath(commun.Cible);
     const std::array<std::pair<QString, QString>, 5> keys = {{
         {QStringLiteral("Programmeur"), fields.programmeur},
         {QStringLiteral("Date"), fields.date},
@@ -97,7 +96,7 @@ bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
     bool allWritten = true;
     for (const auto &[key, value] : keys) {
         QString reason;
-        if (!WritePrivateProfileString(Section, key, value, commun.Cible, &reason)) {
+        if (!WritePrivateProfileString(Section, key, value, infosFile, &reason)) {
             if (allWritten && error)
                 *error = reason;
             allWritten = false;
