@@ -2,14 +2,18 @@
 
 // The top-level windows of a program on an X display (a VirtualDisplay of the test's own),
 // found by the program's process id, and the user's one act the tests need from outside:
-// closing a window, as a window manager's close button asks for it. Without a window
-// manager each top-level window is a child of the root window.
+// closing a window, as a window manager's close button asks for it, and typing keys, as the
+// keyboard does (through the XTest extension). Without a window manager each top-level
+// window is a child of the root window.
 
 #include <QDeadlineTimer>
 #include <QString>
 #include <QThread>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+#include <initializer_list>
 
 #include <cstdlib>
 #include <cstring>
@@ -83,7 +87,78 @@ public:
         xcb_flush(m_connection);
     }
 
+    // Key symbols of the keys the tests press (X11's keysymdef.h).
+    static constexpr uint32_t AltKey = 0xffe9;
+    static constexpr uint32_t ShiftKey = 0xffe1;
+    static constexpr uint32_t ReturnKey = 0xff0d;
+    static constexpr uint32_t EscapeKey = 0xff1b;
+
+    // Presses and releases the key of keysym (a Latin-1 letter is its own keysym: 's' for
+    // S) while the held keys are down, as a user's fingers would; the keys go wherever the X
+    // server sends them, the focus window. Returns false when a key is not on the keyboard.
+    bool pressKey(uint32_t keysym, std::initializer_list<uint32_t> held = {})
+    {
+        std::vector<xcb_keycode_t> down;
+        for (const uint32_t key : held) {
+            const xcb_keycode_t code = keycodeOf(key);
+            if (code == 0)
+                return false;
+            down.push_back(code);
+        }
+        const xcb_keycode_t code = keycodeOf(keysym);
+        if (code == 0)
+            return false;
+        for (const xcb_keycode_t held : down)
+            fake(XCB_KEY_PRESS, held);
+        fake(XCB_KEY_PRESS, code);
+        fake(XCB_KEY_RELEASE, code);
+        for (auto it = down.rbegin(); it != down.rend(); ++it)
+            fake(XCB_KEY_RELEASE, *it);
+        sync();
+        return true;
+    }
+
+    // Gives window the keyboard focus, as a window manager does when the user picks the
+    // window; without one, nothing else would.
+    void focus(xcb_window_t window)
+    {
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+        sync();
+    }
+
 private:
+    void fake(uint8_t type, xcb_keycode_t code)
+    {
+        xcb_test_fake_input(m_connection, type, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+    }
+
+    // Waits until the server has handled every request sent so far.
+    void sync()
+    {
+        std::free(
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    }
+
+    // The first key code whose unshifted symbol is keysym; 0 when none is.
+    xcb_keycode_t keycodeOf(uint32_t keysym)
+    {
+        const xcb_setup_t *setup = xcb_get_setup(m_connection);
+        const uint8_t count = uint8_t(setup->max_keycode - setup->min_keycode + 1);
+        xcb_get_keyboard_mapping_reply_t *mapping = xcb_get_keyboard_mapping_reply(
+            m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, count),
+            nullptr);
+        if (!mapping)
+            return 0;
+        const xcb_keysym_t *symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+        xcb_keycode_t found = 0;
+        for (int i = 0; i < count && found == 0; ++i) {
+            if (symbols[i * mapping->keysyms_per_keycode] == keysym)
+                found = xcb_keycode_t(setup->min_keycode + i);
+        }
+        std::free(mapping);
+        return found;
+    }
+
     xcb_atom_t atom(const char *name)
     {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
