@@ -123,7 +123,7 @@ int main(int argc, char **argv)
         commun.Cible = folder.filePath(QStringLiteral("bench.hlp"));
         report(".hlp write", bodyBytes, bestMs(repetitions, [&] {
                    QString error;
-                   if (!Genere_Hlp(doc, commun, &error))
+                   if (!Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error))
                        std::fprintf(stderr, "write failed: %s\n", qPrintable(error));
                }));
         commun.Fichier = commun.Cible;
@@ -136,7 +136,7 @@ int main(int argc, char **argv)
                    DocumentAide copy;
                    copy.setBody(body);
                    QString error;
-                   Genere_Hlp(copy, commun, &error);
+                   Genere_Hlp(copy, commun.Cible, commun.Cadrage_Auto, &error);
                }));
 
         for (const bool numbered : {false, true}) {

@@ -69,6 +69,17 @@ void DocumentAide::setBodyCursor(int position)
     emit bodyCursorChanged();
 }
 
+void DocumentAide::copyFrom(const DocumentAide &from)
+{
+    setTitle(from.m_title);
+    for (int slot = 0; slot < Touche::SlotCount; ++slot)
+        setCaption(slot, from.m_captions[slot]);
+    setRowMerged(Touche::Row::Upper, from.m_merged[0]);
+    setRowMerged(Touche::Row::Lower, from.m_merged[1]);
+    setBody(from.m_body);
+    setBodyCursor(from.m_cursor);
+}
+
 void DocumentAide::clearFields()
 {
     for (int slot = 0; slot < Touche::SlotCount; ++slot)

@@ -47,6 +47,11 @@ public:
     int bodyCursor() const { return m_cursor; }
     void setBodyCursor(int position);
 
+    // Makes this document a copy of from: title, captions, row modes, body and insertion
+    // point. An output command writes from such a copy, taken when it starts, so that what
+    // the user or another command changes meanwhile does not reach its file.
+    void copyFrom(const DocumentAide &from);
+
     // Title, the ten captions and the body become empty; the row modes stay.
     void clearFields();
     // Both rows become five.

@@ -73,22 +73,22 @@ void readCaptionLine(DocumentAide &doc, Touche::Row row, QStringView line)
 
 } // namespace
 
-bool Genere_Hlp(DocumentAide &doc, Commun &commun, QString *error)
+bool Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto, QString *error)
 {
     const QChar separator = separatorOf(doc);
-    const QString body = commun.Cadrage_Auto ? Recadre_Texte(doc.body()) : doc.body();
+    const QString body = cadrageAuto ? Recadre_Texte(doc.body()) : doc.body();
 
     TextFileWriter writer;
     writer.writeLine(doc.title());
     writer.writeLine(captionLine(doc, Touche::Row::Upper, separator));
     writer.writeLine(captionLine(doc, Touche::Row::Lower, separator));
     writer.writeLine(body);
-    if (const Outcome written = writer.commit(commun.Cible); !written) {
+    if (const Outcome written = writer.commit(cible); !written) {
         if (error)
             *error = written.reason();
         return false;
     }
-    if (commun.Cadrage_Auto)
+    if (cadrageAuto)
         doc.setBody(body);
     return true;
 }

@@ -13,12 +13,12 @@
 // holds "#", or "¤" when some caption holds "|" (all ten captions count, hidden ones too);
 // a merged row is written as its first caption and one separator.
 
-// Writes the document to commun.Cible, replacing the file there (name matched without
-// regard to case) through an atomic replace. With commun.Cadrage_Auto the body is
-// reflowed first and the reflowed body is written and set on the document. Returns false
+// Writes the document to cible, replacing the file there (name matched without regard to
+// case) through an atomic replace. With cadrageAuto the body is reflowed first and the
+// reflowed body is written and set on the document. Lets no events run. Returns false
 // with *error (when given) saying why when the file cannot be written; the file there and
 // the document are then left as they were.
-bool Genere_Hlp(DocumentAide &doc, Commun &commun, QString *error);
+bool Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto, QString *error);
 
 // Reads the help file at commun.Fichier into the document, which the caller has cleared.
 // The body is emptied and A_Recadrer cleared first; the title, the caption rows and the

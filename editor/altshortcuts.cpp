@@ -70,15 +70,18 @@ void AltShortcuts::altKey(int key)
             return;
     }
 
+    // The writer takes its file now: Cible is shared, and a command run while this one lets
+    // events run sets it to its own file.
+    const QString cible = commun.Cible;
     switch (key) {
     case Qt::Key_S:
-        return m_outputs.writeHelpFile();
+        return m_outputs.writeHelpFile(cible);
     case Qt::Key_B:
-        return m_outputs.writeCardStrip();
+        return m_outputs.writeCardStrip(cible);
     case Qt::Key_C:
-        return m_outputs.writeMiniCard();
+        return m_outputs.writeMiniCard(cible);
     case Qt::Key_H:
-        return m_outputs.writeHtmlPage();
+        return m_outputs.writeHtmlPage(cible);
     case Qt::Key_I:
         return m_window.infoPanel()->Genere_Infos(m_window.editingFrame()->x());
     default:

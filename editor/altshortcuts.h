@@ -23,6 +23,7 @@ public:
     // Key_R, any other key does nothing. With a current file the output is written beside
     // it at once; without one the Save dialog offers the key's one kind, and a cancel ends
     // the command with nothing written (the window caption is left as it is either way).
+    // The output's path is fixed there and handed to its writer (see OutputCommands).
     void altKey(int key);
 
     // Path that a shortcut writes beside the current file: Fichier less its last four

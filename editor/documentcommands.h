@@ -41,7 +41,8 @@ public:
     // among them, gives the title alone). Chosen or cancelled, the window caption then
     // becomes phrase 1, " - " and NomBase, and the previews and the HTML button are looked
     // for again. A file that cannot be read leaves what was filled; when it is there (not
-    // missing) the read failure is told in one message (see StartUp::readDocument).
+    // missing) the read failure is told in one message and the document has no current
+    // file (see StartUp::readDocument).
     void open();
 
     // Change of the title, typed or made by a command.

@@ -75,7 +75,7 @@ public:
 
     // Reads the document at Fichier by its kind (Ext): a listing's captions or a help
     // file; any other kind reads nothing. A file that cannot be read keeps what was filled,
-    // and is told when it is there.
+    // and when it is there it is told and stops being the current file.
     void readDocument();
 
     Previews &previews() const { return *m_previews; }

@@ -1,5 +1,6 @@
 #include "editor/infopanel.h"
 
+#include "document/blanks.h"
 #include "document/commun.h"
 #include "editor/artwork.h"
 #include "editor/controlfaces.h"
@@ -77,9 +78,11 @@ void InfoPanel::Genere_Infos(int frameLeft)
     Sablier_On(m_platform);
     QString writeError;
     setFields(::Genere_Infos(m_commun, &writeError));
+    // Another command may move Cible while the panel is open; its save keeps to this file.
+    m_infosFile = Blanks::isBlank(m_commun.Cible) ? QString() : m_commun.Cible;
     Sablier_Off(m_platform);
     if (!writeError.isEmpty())
-        m_platform.showWriteFailure(m_commun.Cible, writeError);
+        m_platform.showWriteFailure(m_infosFile, writeError);
 
     move(frameLeft, y());
     raise();
@@ -91,8 +94,8 @@ void InfoPanel::Genere_Infos(int frameLeft)
 void InfoPanel::confirm()
 {
     QString error;
-    if (!saveInfos(m_commun, fields(), &error))
-        m_platform.showWriteFailure(m_commun.Cible, error);
+    if (!saveInfos(m_infosFile, fields(), &error))
+        m_platform.showWriteFailure(m_infosFile, error);
     hide();
 }
 

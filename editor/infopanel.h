@@ -26,16 +26,17 @@ public:
     InfoPanel(Commun &commun, Platform &platform, QWidget *parent = nullptr);
 
     // Genere_Infos: under the busy pointer, reads the .infos file named from Cible (Cible
-    // becomes that path) into the fields, or creates it with the default values, which the
-    // fields then show; then moves the panel to frameLeft (pixels, its top kept), shows it in
-    // front of the editing frame and gives Champ1 the focus with its text trimmed and
-    // selected. A new file that cannot be written is told to the user; the panel still
-    // opens, with the defaults.
+    // becomes that path, which the panel keeps as its file) into the fields, or creates it
+    // with the default values, which the fields then show; then moves the panel to frameLeft
+    // (pixels, its top kept), shows it in front of the editing frame and gives Champ1 the
+    // focus with its text trimmed and selected. A new file that cannot be written is told to
+    // the user; the panel still opens, with the defaults.
     void Genere_Infos(int frameLeft);
 
-    // Click of Cde_Valid: writes the five keys into the .infos file named from Cible (when
-    // Cible is not blank), each as its field stands, then hides the panel. A key that cannot
-    // be written is told to the user once; the panel is hidden all the same.
+    // Click of Cde_Valid: writes the five keys into the panel's file, the one it was opened
+    // on (nothing when Cible was blank then), each as its field stands, then hides the
+    // panel; what Cible holds now does not matter. A key that cannot be written is told to
+    // the user once; the panel is hidden all the same.
     void confirm();
     // Click of Cde_Annul: hides the panel; nothing is written.
     void cancel();
@@ -58,6 +59,7 @@ protected:
 private:
     Commun &m_commun;
     Platform &m_platform;
+    QString m_infosFile; // the .infos file the panel was opened on
     QLabel *m_titre2 = nullptr;
     std::array<QLabel *, 5> m_labels{};
     std::array<QLineEdit *, 4> m_champ{};

@@ -4,6 +4,7 @@
 #include "cards/cardstyledialog.h"
 #include "cards/minicard.h"
 #include "document/blanks.h"
+#include "document/documentaide.h"
 #include "document/filenames.h"
 #include "document/hlpfile.h"
 #include "editor/feedback.h"
@@ -37,14 +38,15 @@ void OutputCommands::Generate()
     m_window.setCaption(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
                         commun.NomBase);
 
+    const QString cible = commun.Cible;
     if (commun.Ext == QLatin1String("HLP"))
-        writeHelpFile();
+        writeHelpFile(cible);
     else if (commun.Ext == QLatin1String("BMP"))
-        writeCardStrip();
+        writeCardStrip(cible);
     else if (commun.Ext == QLatin1String("CRD"))
-        writeMiniCard();
+        writeMiniCard(cible);
     else if (commun.Ext == QLatin1String("HTM"))
-        writeHtmlPage();
+        writeHtmlPage(cible);
 }
 
 void OutputCommands::QuelFic(QString &Extens)
@@ -52,66 +54,77 @@ void OutputCommands::QuelFic(QString &Extens)
     ::QuelFic(Extens, m_window.commun(), m_window.platform(), m_window.dial());
 }
 
-void OutputCommands::writeHelpFile()
+void OutputCommands::writeHelpFile(const QString &cible)
 {
-    Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
     Sablier_On(platform);
     QString error;
-    const bool written = Genere_Hlp(m_window.document(), commun, &error);
+    // No events run from the command's start to here: the live document is the one the
+    // command started on, and the reflow (with Cadrage_Auto) is set on it as written.
+    const bool written =
+        Genere_Hlp(m_window.document(), cible, m_window.commun().Cadrage_Auto, &error);
     Sablier_Off(platform);
     if (!written)
-        platform.showWriteFailure(commun.Cible, error);
+        platform.showWriteFailure(cible, error);
 }
 
-void OutputCommands::writeCardStrip()
+void OutputCommands::writeCardStrip(const QString &cible)
 {
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
     commun.Type_Carte = chooseCardStyle(platform, &m_window, commun.Type_Carte);
-    m_window.bande()->setImage(Image_BMP(m_window.document(), commun.Type_Carte, platform));
+    // The strip saved is the one drawn here: a command run meanwhile may draw another on
+    // the window's surface.
+    const QImage strip = Image_BMP(m_window.document(), commun.Type_Carte, platform);
+    m_window.bande()->setImage(strip);
     platform.processEvents();
-    if (savePicture(m_window.bande()->image()))
+    if (savePicture(strip, cible))
         m_window.previews().Voir_Cartes();
 }
 
-void OutputCommands::writeMiniCard()
+void OutputCommands::writeMiniCard(const QString &cible)
 {
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
     commun.Type_Carte = chooseCardStyle(platform, &m_window, commun.Type_Carte);
-    m_window.oncalc()->setImage(Image_CRD(m_window.document(), commun.Type_Carte, platform));
+    const QImage card = Image_CRD(m_window.document(), commun.Type_Carte, platform);
+    m_window.oncalc()->setImage(card);
     platform.processEvents();
-    if (savePicture(m_window.oncalc()->image()))
+    if (savePicture(card, cible))
         m_window.previews().Voir_Cartes();
 }
 
-void OutputCommands::writeHtmlPage()
+void OutputCommands::writeHtmlPage(const QString &cible)
 {
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
+    // The page is made from a copy of the document as it stands now: pending events run
+    // between its steps, and what they change belongs to the next command.
+    DocumentAide content;
+    content.copyFrom(m_window.document());
+    const QString currentFile = commun.Fichier;
     commun.Type_Html = chooseImageMode(platform, &m_window, commun);
+    const PageOutput output{cible, currentFile, commun.Type_Html};
     Sablier_On(platform);
-    m_window.bande()->setImage(Image_BMP(m_window.document(), commun.Type_Carte, platform));
+    const QImage strip = Image_BMP(content, commun.Type_Carte, platform);
+    m_window.bande()->setImage(strip);
     platform.processEvents();
     QString failedFile;
     QString error;
-    if (Genere_Htm(m_window.document(), commun, platform, m_window.bande()->image(), &failedFile,
-                   &error)) {
+    if (Genere_Htm(content, commun, platform, strip, output, &failedFile, &error)) {
         m_window.previews().Voir_Htm();
         return;
     }
     platform.showWriteFailure(failedFile, error);
-    if (failedFile != commun.Cible) // the page itself was written
+    if (failedFile != cible) // the page itself was written
         m_window.previews().Voir_Htm();
 }
 
-bool OutputCommands::savePicture(const QImage &picture)
+bool OutputCommands::savePicture(const QImage &picture, const QString &cible)
 {
-    Commun &commun = m_window.commun();
-    const Outcome saved = saveBitmap(picture, commun.Cible);
+    const Outcome saved = saveBitmap(picture, cible);
     if (saved)
         return true;
-    m_window.platform().showWriteFailure(commun.Cible, saved.reason());
+    m_window.platform().showWriteFailure(cible, saved.reason());
     return false;
 }

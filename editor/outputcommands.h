@@ -6,9 +6,14 @@
 class HlpGen;
 
 // Generate and the outputs of the main window: the help text file, the card strip, the mini
-// card and the HTML page, each written at Cible. When an output cannot be written the user
-// is told in one message which file and why; the previous file there stays as it was and
-// the command ends without refreshing the previews.
+// card and the HTML page. Each writer takes the file it writes (Cible when the command
+// starts) as a value and writes from the document as it stood then, with the card style and
+// image mode its own dialog chose: a command that runs while it lets pending events run
+// does its own work in full and cannot move that file or change what goes into it. When an
+// output cannot be written the user is told in one message which file and why; the
+// previous file there stays as it was and the command ends without refreshing the
+// previews. The previews and the HTML button, refreshed at the end, show the current
+// document.
 class OutputCommands
 {
 public:
@@ -27,20 +32,21 @@ public:
     // QuelFic (editor/quelfic.h) on the window's dialog object.
     void QuelFic(QString &Extens);
 
-    // Genere_Hlp at Cible under the busy pointer.
-    void writeHelpFile();
+    // Genere_Hlp at cible under the busy pointer.
+    void writeHelpFile(const QString &cible);
     // The card style dialog, the strip drawn on bande and put on the clipboard, pending
-    // events, the strip saved at Cible as a bitmap file, then the previews.
-    void writeCardStrip();
+    // events, the strip drawn saved at cible as a bitmap file, then the previews.
+    void writeCardStrip(const QString &cible);
     // The same for the mini card on oncalc.
-    void writeMiniCard();
+    void writeMiniCard(const QString &cible);
     // The image mode dialog, the strip drawn in the last chosen card style, the page
-    // written at Cible, then the HTML button.
-    void writeHtmlPage();
+    // written at cible (its picture named after the current file as it was), then the
+    // HTML button.
+    void writeHtmlPage(const QString &cible);
 
 private:
-    // Saves a drawn picture at Cible; tells the user and returns false when it cannot.
-    bool savePicture(const QImage &picture);
+    // Saves a drawn picture at cible; tells the user and returns false when it cannot.
+    bool savePicture(const QImage &picture, const QString &cible);
 
     HlpGen &m_window;
 };

@@ -5,6 +5,7 @@
 #include "document/listing.h"
 #include "editor/aboutpanel.h"
 #include "editor/commandline.h"
+#include "editor/documentcommands.h"
 #include "editor/hlpgen.h"
 #include "editor/mainlayout.h"
 #include "editor/picturebutton.h"
@@ -76,9 +77,14 @@ void StartUp::readDocument()
         m_window.recadreButton()->setVisible(commun.A_Recadrer);
     }
     // A missing file starts a new document in silence. One that is there but cannot be read
-    // is told: the document does not show it, and the next save would replace it.
-    if (!read && fileIsPresent(commun.Fichier))
+    // is told, and the document lets go of it: it does not show the file, and a save bound
+    // to it would replace it. The next output then asks where to write, and the Save
+    // dialog's replace question guards the file.
+    if (!read && fileIsPresent(commun.Fichier)) {
         m_window.platform().showReadFailure(PathCase::resolve(commun.Fichier), read.reason());
+        commun.Fichier.clear();
+        DocumentCommands::followTitle(commun, document.title());
+    }
 }
 
 void StartUp::shutdown()

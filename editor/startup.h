@@ -20,9 +20,9 @@ public:
     // loads the phrases, fills the entity table, then reads the file named by argument
     // (see commandLinePath) when there is one: the document is titled from the file name
     // and read by its kind, a help file of the same name beside it taking the place of any
-    // other file, also one that cannot be read; the caption then names the file. A file that
-    // cannot be read leaves the title alone in the document and is told as readDocument
-    // says.
+    // other file, also one that cannot be read; the caption then names the file (NomBase).
+    // A file that cannot be read leaves the title alone in the document, without a current
+    // file, and is told as readDocument says.
     void run(const QString &argument);
 
     // The load event on the command line's words (argv[0] is the program). Words that do not
@@ -38,8 +38,10 @@ public:
     // a numbered listing's, "HLP" the help file with the reflow button set from the read;
     // any other Ext reads nothing. Also used by Open. A file that is there but cannot be
     // read (a named pipe, a device, too large, no permission) is told in the one read
-    // failure message, naming the file and the reason; what was filled stays. A missing
-    // file, or a folder in its place, is passed over in silence.
+    // failure message, naming the file and the reason; what was filled stays, and the
+    // document then has no current file (NomBase follows the trimmed title), so that the
+    // next output asks for its path. A missing file, or a folder in its place, is passed
+    // over in silence and stays the current file.
     void readDocument();
 
 private:

@@ -92,7 +92,7 @@ void checkInfos(const uint8_t *data, size_t size, const QString &folder)
     const InfosFields fields = Genere_Infos(commun);
     fuzzCheck(fuzzFileBytes(path) ==
               QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    fuzzCheck(saveInfos(commun, fields));
+    fuzzCheck(saveInfos(commun.Cible, fields));
     Commun again;
     again.Cible = target;
     fuzzCheck(Genere_Infos(again) == fields);

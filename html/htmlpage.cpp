@@ -35,17 +35,6 @@ QString bodyLine(const Commun &commun, const QString &line)
     return Code_Html(commun, line) + QLatin1String("<BR>");
 }
 
-// Path of a file beside the document: the current file (or, without one, the page) less
-// its last four characters, followed by suffix.
-QString besideDocument(const Commun &commun, const QString &suffix)
-{
-    if (!Blanks::isBlank(commun.Fichier))
-        return outputPath(commun, suffix);
-    Commun page;
-    page.Fichier = commun.Cible;
-    return outputPath(page, suffix);
-}
-
 // The picture's file name as the relative address in the IMG element: the characters that
 // would end the quoted attribute or change what the address means are percent-encoded,
 // everything else is kept as it is.
@@ -69,6 +58,18 @@ QString pictureAddress(const QString &fileName)
 }
 
 } // namespace
+
+PageOutput PageOutput::of(const Commun &commun)
+{
+    return {commun.Cible, commun.Fichier, commun.Type_Html};
+}
+
+QString PageOutput::picture() const
+{
+    Commun beside;
+    beside.Fichier = Blanks::isBlank(currentFile) ? page : currentFile;
+    return outputPath(beside, QStringLiteral("_HTM.png"));
+}
 
 QStringList bodyPageLines(const Commun &commun, const QString &body)
 {
@@ -130,8 +131,8 @@ QString pageText(const Commun &commun, const QString &title, const QString &body
     return text;
 }
 
-bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, const QImage &strip,
-                QString *failedFile, QString *error)
+bool Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
+                const QImage &strip, const PageOutput &output, QString *failedFile, QString *error)
 {
     auto fail = [&](const QString &file, const QString &reason) {
         if (failedFile)
@@ -152,12 +153,12 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     const QString textPath = workFolder.filePath(QStringLiteral("card.txt"));
     if (!workFolder.isValid()) {
         platform.setBusyPointer(false);
-        return fail(commun.Cible, QStringLiteral("no temporary folder for the card picture: ") +
-                                      workFolder.errorString());
+        return fail(output.page, QStringLiteral("no temporary folder for the card picture: ") +
+                                     workFolder.errorString());
     }
     if (const Outcome saved = saveBitmap(strip, bitmapPath); !saved) {
         platform.setBusyPointer(false);
-        return fail(commun.Cible,
+        return fail(output.page,
                     QStringLiteral("the card picture could not be saved: ") + saved.reason());
     }
     platform.processEvents();
@@ -168,11 +169,11 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
         convertStrip(platform, bitmapPath, workPngPath, textPath, strip.size(), converted);
     if (!conversion) {
         platform.setBusyPointer(false);
-        return fail(commun.Cible, conversion.reason());
+        return fail(output.page, conversion.reason());
     }
 
-    const bool inside = commun.Type_Html == 1;
-    const QString pngPath = PathCase::resolve(besideDocument(commun, QStringLiteral("_HTM.png")));
+    const bool inside = output.imageMode == 1;
+    const QString pngPath = PathCase::resolve(output.picture());
     Outcome pictureWritten = Outcome::done();
     QStringList pictureLines;
     if (inside) {
@@ -185,7 +186,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     }
 
     const QByteArray page = pageText(commun, doc.title(), doc.body(), pictureLines).toUtf8();
-    const Outcome pageWritten = SafeWrite::writeFile(commun.Cible, page);
+    const Outcome pageWritten = SafeWrite::writeFile(output.page, page);
     // The picture beside the page only once the page is written: a page that fails leaves
     // the earlier page and its picture together as they were.
     if (pageWritten && !inside)
@@ -195,7 +196,7 @@ bool Genere_Htm(const DocumentAide &doc, Commun &commun, Platform &platform, con
     platform.setBusyPointer(false);
 
     if (!pageWritten)
-        return fail(commun.Cible, pageWritten.reason());
+        return fail(output.page, pageWritten.reason());
     if (!pictureWritten)
         return fail(pngPath, pictureWritten.reason());
     return true;

@@ -83,11 +83,10 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     return fields;
 }
 
-bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
+bool saveInfos(const QString &infosFile, const InfosFields &fields, QString *error)
 {
-    if (Blanks::isBlank(commun.Cible))
+    if (Blanks::isBlank(infosFile))
         return true;
-    commun.Cible = infosPath(commun.Cible);
     const std::array<std::pair<QString, QString>, 5> keys = {{
         {QStringLiteral("Programmeur"), fields.programmeur},
         {QStringLiteral("Date"), fields.date},
@@ -97,7 +96,7 @@ bool saveInfos(Commun &commun, const InfosFields &fields, QString *error)
     }};
     bool allWritten = true;
     for (const auto &[key, value] : keys) {
-        if (const Outcome written = WritePrivateProfileString(Section, key, value, commun.Cible);
+        if (const Outcome written = WritePrivateProfileString(Section, key, value, infosFile);
             !written) {
             if (allWritten && error)
                 *error = written.reason();

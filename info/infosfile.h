@@ -38,9 +38,9 @@ QString infosPath(const Commun &commun);
 // gives defaultInfos() and writes nothing.
 InfosFields Genere_Infos(Commun &commun, QString *writeError = nullptr);
 
-// Saves fields into the .infos file for commun.Cible: when Cible, trimmed, is not empty it
-// becomes its .infos path and the five keys are written in order (PC100 as "Oui" or
+// Saves fields into the .infos file at infosFile (the path that Genere_Infos made of
+// Cible when the panel opened): the five keys are written in order (PC100 as "Oui" or
 // "Non"), each as it stands; a write that fails does not stop the others. Returns false,
 // with *error set to the first failure's reason when given, when a write failed; a blank
-// Cible writes nothing and returns true.
-bool saveInfos(Commun &commun, const InfosFields &fields, QString *error = nullptr);
+// infosFile writes nothing and returns true.
+bool saveInfos(const QString &infosFile, const InfosFields &fields, QString *error = nullptr);

@@ -40,7 +40,8 @@ protected:
     {
         commun.Cible = folder.path(QStringLiteral("prime.hlp"));
         QString error;
-        EXPECT_TRUE(Genere_Hlp(doc, commun, &error)) << qPrintable(error);
+        EXPECT_TRUE(Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error))
+            << qPrintable(error);
         return TempFolder::read(commun.Cible);
     }
 
@@ -373,14 +374,14 @@ TEST_F(HelpFile, FailedWriteReportsWhyAndChangesNothing)
     doc.setBody(longLine);
     QString error;
     commun.Cible = folder.path(QStringLiteral("missing/prime.hlp"));
-    EXPECT_FALSE(Genere_Hlp(doc, commun, &error));
+    EXPECT_FALSE(Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(doc.body(), longLine);
 
     error.clear();
     QDir(folder.folder()).mkdir(QStringLiteral("PRIME.HLP"));
     commun.Cible = folder.path(QStringLiteral("prime.hlp"));
-    EXPECT_FALSE(Genere_Hlp(doc, commun, &error));
+    EXPECT_FALSE(Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error));
     EXPECT_FALSE(error.isEmpty());
 }
 

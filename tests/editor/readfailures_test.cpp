@@ -1,18 +1,19 @@
 // A document file that is there but cannot be read, at start-up, through Open and as the
-// help file beside a listing: one message names the file and the reason, since the empty
-// document shown in its place would replace it at the next save. A missing file starts a
-// new document in silence.
+// help file beside a listing: one message names the file and the reason, and the document
+// lets go of the file, since the empty document shown in its place would replace it at the
+// next save. A missing file starts a new document in silence.
 #include "editor/commandline.h"
 #include "normaluser.h"
 #include "oddfiles.h"
+#include "outputsfixture.h"
 #include "platform/filereasons.h"
-#include "windowfixture.h"
 
 #include <QPushButton>
 #include <QTest>
 
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,7 +23,7 @@ struct Unreadable
     std::optional<QString> reason; // none: passed over in silence
 };
 
-class ReadFailuresTest : public WindowTest
+class ReadFailuresTest : public OutputsTest
 {
 protected:
     // The odd files, each named prime.hlp with a listing prime.kvp beside it, and a link to
@@ -97,16 +98,64 @@ TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
             document.clearFields();
             EXPECT_TRUE(returnsAtOnceHere(u.file.path, route.read));
             expectTold(u);
-            EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - prime"));
             EXPECT_EQ(document.title(), QStringLiteral("Prime"));
             if (u.reason) {
-                // The load ends there: the file stays the current file, nothing is read.
-                EXPECT_EQ(commun.Fichier, u.file.path);
+                // The load ends there with nothing read, and without a current file: the
+                // base name follows the title.
+                EXPECT_TRUE(commun.Fichier.isEmpty());
+                EXPECT_EQ(commun.NomBase, QStringLiteral("Prime"));
+                EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - Prime"));
                 EXPECT_TRUE(document.caption(5).isEmpty());
-            } else if (route.route == std::string_view("beside a listing")) {
+            } else {
+                EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - prime"));
+            }
+            if (!u.reason && route.route == std::string_view("beside a listing")) {
                 EXPECT_EQ(commun.Fichier, listing); // a folder is no help file
                 EXPECT_EQ(document.caption(5), QStringLiteral("From listing"));
             }
+        }
+    }
+}
+
+TEST_F(ReadFailuresTest, NextSaveAsksWhereToWriteAndACancelLeavesTheFileAsItWas)
+{
+    // What the directory entry says about the file: a file written in its place is a new
+    // one, whatever its content.
+    const auto stateOf = [](const QString &path) {
+        struct stat status = {};
+        ::lstat(QFile::encodeName(path).constData(), &status);
+        return std::tuple(status.st_ino, status.st_mode, status.st_size, status.st_mtim.tv_sec,
+                          status.st_mtim.tv_nsec);
+    };
+    for (const Unreadable &u : unreadableFiles()) {
+        if (!u.reason)
+            continue; // a folder is no file to replace
+        SCOPED_TRACE(u.file.kind);
+        const QString listing = u.file.folder + QStringLiteral("prime.kvp");
+        const struct
+        {
+            const char *route;
+            std::function<void()> read;
+        } routes[] = {
+            {"start-up", [&] { startActive(u.file.path); }},
+            {"open", [&] { open(startActive(), u.file.path); }},
+            {"beside a listing", [&] { startActive(listing); }},
+        };
+        for (const auto &route : routes) {
+            SCOPED_TRACE(route.route);
+            commun = Commun();
+            document.clearFields();
+            const auto before = stateOf(u.file.path);
+            const QStringList entries = QDir(u.file.folder).entryList(QDir::AllEntries);
+            EXPECT_TRUE(returnsAtOnceHere(u.file.path, route.read));
+            platform.fileDialogKinds.clear();
+            press(Qt::Key_S); // the Save dialog has no answer: cancelled
+
+            EXPECT_EQ(platform.fileDialogKinds, std::vector{FileDialogKind::Save});
+            EXPECT_EQ(stateOf(u.file.path), before);
+            EXPECT_EQ(QDir(u.file.folder).entryList(QDir::AllEntries), entries);
+            EXPECT_TRUE(platform.writeFailures.empty());
+            platform.readFailures.clear();
         }
     }
 }

@@ -167,14 +167,16 @@ TEST_F(WriteFailuresTest, ReadOnlyProgramFolderIsToldAtClosing)
 
 TEST_F(WriteFailuresTest, TargetThatIsNotARegularFileIsToldAndLeftAsItIs)
 {
-    // Beside the listing, where Alt+S and Alt+B write, a named pipe and a loop of links.
+    // Beside the listing, where Alt+S and Alt+B write, a named pipe and a loop of links, made
+    // once the listing is read (a help file beside it that cannot be read would take its
+    // place and leave the document without a file).
     QDir(program.folder()).mkdir(QStringLiteral("odd"));
     const QString listing = writeListing(QStringLiteral("odd/prime.kvp"));
+    HlpGen &w = startActive(listing);
     const QString pipe = program.path(QStringLiteral("odd/prime.hlp"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString loop = program.path(QStringLiteral("odd/prime.BMP"));
     ASSERT_TRUE(QFile::link(QStringLiteral("prime.BMP"), loop));
-    HlpGen &w = startActive(listing);
     platform.writeFailures.clear();
 
     EXPECT_TRUE(returnsAtOnceHere(pipe, [this] { press(Qt::Key_S); }));

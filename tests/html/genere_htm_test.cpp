@@ -95,7 +95,8 @@ protected:
     bool exportPage(int mode, const QImage &strip = testStrip())
     {
         commun.Type_Html = mode;
-        return Genere_Htm(doc, commun, platform, strip, &failedFile, &error);
+        return Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun), &failedFile,
+                          &error);
     }
 
     QStringList pageLines() const

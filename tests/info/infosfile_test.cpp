@@ -111,7 +111,7 @@ TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
         EXPECT_EQ(Genere_Infos(commun), InfosFields());
         EXPECT_EQ(TempFolder::read(path), bytes);
         // The next save writes all five keys and keeps the rest.
-        ASSERT_TRUE(saveInfos(commun, defaultInfos()));
+        ASSERT_TRUE(saveInfos(commun.Cible, defaultInfos()));
         Commun again = targeting(path);
         EXPECT_EQ(Genere_Infos(again), defaultInfos());
         EXPECT_TRUE(TempFolder::read(path).startsWith(bytes));
@@ -204,15 +204,14 @@ TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
     TempFolder folder;
     Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
     Genere_Infos(commun);
-    commun.Cible = folder.path(QStringLiteral("prog.BMP")); // another output of the same document
+    const QString infos = commun.Cible;
+    EXPECT_EQ(infos, folder.path(QStringLiteral("prog.infos")));
     const InfosFields fields{QStringLiteral(" Ann "), QStringLiteral("1984"), QString(),
                              QStringLiteral("479.59"), true};
     QString error;
-    ASSERT_TRUE(saveInfos(commun, fields, &error)) << error.toStdString();
-    EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prog.infos")));
-    EXPECT_EQ(TempFolder::read(commun.Cible),
-              "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate=1984\r\n"
-              "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
+    ASSERT_TRUE(saveInfos(infos, fields, &error)) << error.toStdString();
+    EXPECT_EQ(TempFolder::read(infos), "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate=1984\r\n"
+                                       "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
     const InfosFields back = Genere_Infos(commun);
     EXPECT_EQ(back, (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QString(),
                                  QStringLiteral("479.59"), true}));
@@ -224,7 +223,7 @@ TEST(InfosFile, BlankTargetWritesNothing)
     QString error;
     EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
     EXPECT_TRUE(error.isEmpty());
-    EXPECT_TRUE(saveInfos(commun, defaultInfos()));
+    EXPECT_TRUE(saveInfos(commun.Cible, defaultInfos()));
     EXPECT_EQ(commun.Cible, QStringLiteral("   "));
 }
 
@@ -239,7 +238,7 @@ TEST(InfosFile, WriteFailuresAreReturnedWithTheirReason)
         EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
         EXPECT_FALSE(error.isEmpty()) << target.toStdString();
         error.clear();
-        EXPECT_FALSE(saveInfos(commun, defaultInfos(), &error));
+        EXPECT_FALSE(saveInfos(commun.Cible, defaultInfos(), &error));
         EXPECT_FALSE(error.isEmpty());
     }
     EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("taken.infos"))).isDir());

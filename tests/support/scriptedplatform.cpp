@@ -19,6 +19,17 @@ void ScriptedPlatform::setBusyPointer(bool on)
     busy = on;
 }
 
+void ScriptedPlatform::processEvents()
+{
+    ++processEventsCalls;
+    if (duringEvents.empty())
+        return;
+    const std::function<void()> action = std::move(duringEvents.front());
+    duringEvents.pop_front();
+    if (action)
+        action();
+}
+
 void ScriptedPlatform::clearClipboard()
 {
     ++clipboardClears;

@@ -31,6 +31,11 @@ public:
     bool viewerSucceeds = true;
     // Called after each program run, with the program followed by its arguments.
     std::function<void(const QStringList &)> afterProgram;
+    // What the next calls of processEvents run, one a call, in order: another command that
+    // starts while one lets pending events run. An empty action lets its call pass; with
+    // none left a call runs nothing. An action is taken off before it runs, so the calls
+    // that its own command makes take the actions after it.
+    std::deque<std::function<void()>> duringEvents;
 
     // --- what the tool did ---
     std::vector<FileDialogKind> fileDialogKinds;
@@ -53,7 +58,7 @@ public:
     bool setCurrentFolder(const QString &folder) override;
     int screenHeightTwips() const override { return screenHeight; }
     void setBusyPointer(bool on) override;
-    void processEvents() override { ++processEventsCalls; }
+    void processEvents() override;
     void sleep(int ms) override { sleeps.push_back(ms); }
     void clearClipboard() override;
     void setClipboardText(const QString &text) override;

@@ -1,0 +1,180 @@
+// A command started while another one lets pending events run: each writes its own file,
+// from the document as it stood when it started, and nothing else is written or replaced.
+#include "editor/infopanel.h"
+#include "editor/picturebutton.h"
+#include "outputsfixture.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <map>
+
+namespace {
+
+using Files = std::map<QString, QByteArray>;
+
+struct Command
+{
+    const char *name;
+    void (*run)(class NestedCommandsTest &test);
+};
+
+class NestedCommandsTest : public OutputsTest
+{
+public:
+    // For the command tables below.
+    using OutputsTest::cardStyle;
+    using OutputsTest::imageMode;
+    using OutputsTest::press;
+    using WindowTest::platform;
+    using WindowTest::window;
+
+    NestedCommandsTest()
+    {
+        copyConverters();
+        QDir(program.folder()).mkdir(QStringLiteral("docs"));
+        docs = program.path(QStringLiteral("docs/"));
+    }
+
+    // A fresh window on docs/loan.hlp, the documents folder as at the start of the test.
+    HlpGen &startOnLoan()
+    {
+        QDir folder(docs);
+        for (const QString &name : folder.entryList(QDir::Files))
+            folder.remove(name);
+        writeLines(QStringLiteral("docs/loan.hlp"),
+                   {QStringLiteral("Loan"), QStringLiteral("Rate#Term#Pay#Sum#Go#"),
+                    QStringLiteral("Clear#"), QStringLiteral("Monthly payment of a loan."),
+                    QStringLiteral("Enter the rate first.")});
+        writeLines(QStringLiteral("docs/shown.hlp"),
+                   {QStringLiteral("Shown"), QStringLiteral("A#B#C#D#E#"), QStringLiteral("F#"),
+                    QStringLiteral("Another program.")});
+        commun = Commun();
+        document.clearFields();
+        document.resetRows();
+        platform.fileDialogAnswers.clear();
+        platform.dialogHandlers.clear();
+        platform.duringEvents.clear();
+        platform.writeFailures.clear();
+        HlpGen &w = startActive(docs + QStringLiteral("loan.hlp"));
+        platform.processEventsCalls = 0;
+        return w;
+    }
+
+    Files files() const
+    {
+        Files found;
+        for (const QString &name : QDir(docs).entryList(QDir::Files))
+            found[name] = TempFolder::read(docs + name);
+        return found;
+    }
+
+    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    QString docs;
+};
+
+// The commands that let events run, each with the answers of its own dialogs.
+const Command Outer[] = {
+    {"Alt+H",
+     [](NestedCommandsTest &t) {
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::imageMode(2));
+         t.press(Qt::Key_H);
+     }},
+    {"Alt+B",
+     [](NestedCommandsTest &t) {
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::cardStyle(1));
+         t.press(Qt::Key_B);
+     }},
+    {"Alt+C",
+     [](NestedCommandsTest &t) {
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::cardStyle(2));
+         t.press(Qt::Key_C);
+     }},
+    {"Generate page.htm",
+     [](NestedCommandsTest &t) {
+         t.platform.fileDialogAnswers.push_back(t.docs + QStringLiteral("page.htm"));
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::imageMode(2));
+         t.click(t.window->generateButton());
+     }},
+};
+
+// The commands started meanwhile.
+const Command Inner[] = {
+    {"Alt+S", [](NestedCommandsTest &t) { t.press(Qt::Key_S); }},
+    {"Alt+I", [](NestedCommandsTest &t) { t.press(Qt::Key_I); }},
+    {"Open shown.hlp",
+     [](NestedCommandsTest &t) {
+         t.platform.fileDialogAnswers.push_back(t.docs + QStringLiteral("shown.hlp"));
+         t.click(t.window->openButton());
+     }},
+    {"New", [](NestedCommandsTest &t) { t.click(t.window->newButton()); }},
+    {"Generate other.hlp",
+     [](NestedCommandsTest &t) {
+         t.platform.fileDialogAnswers.push_back(t.docs + QStringLiteral("other.hlp"));
+         t.click(t.window->generateButton());
+     }},
+};
+
+} // namespace
+
+TEST_F(NestedCommandsTest, ACommandRunMeanwhileNeitherMovesNorChangesWhatTheFirstWrites)
+{
+    for (const Command &outer : Outer) {
+        for (const Command &inner : Inner) {
+            SCOPED_TRACE(std::string(inner.name) + " inside " + outer.name);
+            // What the two write when one runs after the other: the first from the document
+            // it started on, the second from the document as the first left it.
+            startOnLoan();
+            outer.run(*this);
+            const int points = platform.processEventsCalls;
+            inner.run(*this);
+            const Files expected = files();
+            ASSERT_TRUE(platform.writeFailures.empty());
+            ASSERT_GT(points, 0);
+
+            for (int point = 0; point < points; ++point) {
+                SCOPED_TRACE("events let run for the " + std::to_string(point + 1) + ". time");
+                startOnLoan();
+                platform.duringEvents.resize(point);
+                platform.duringEvents.push_back([this, &inner] { inner.run(*this); });
+                outer.run(*this);
+                EXPECT_TRUE(platform.duringEvents.empty());
+
+                const Files written = files();
+                for (const auto &[name, bytes] : expected) {
+                    const auto found = written.find(name);
+                    EXPECT_TRUE(found != written.end() && found->second == bytes)
+                        << name.toStdString() << " does not hold what it should";
+                }
+                for (const auto &[name, bytes] : written)
+                    EXPECT_TRUE(expected.count(name)) << name.toStdString() << " was written";
+                EXPECT_TRUE(platform.writeFailures.empty());
+            }
+        }
+    }
+}
+
+TEST_F(NestedCommandsTest, InformationPanelSavesTheFileItWasOpenedOn)
+{
+    // The panel opened on loan, then a command that makes another document current.
+    for (const Command &between : {Inner[2], Inner[4]}) {
+        SCOPED_TRACE(between.name);
+        HlpGen &w = startOnLoan();
+        press(Qt::Key_I);
+        const Files opened = files();
+        ASSERT_TRUE(opened.count(QStringLiteral("loan.infos")));
+        between.run(*this);
+        const Files before = files();
+        w.infoPanel()->field(1)->setText(QStringLiteral("Ann"));
+        QTest::mouseClick(w.infoPanel()->confirmButton(), Qt::LeftButton);
+
+        Files expected = before;
+        expected[QStringLiteral("loan.infos")] = "[Documentation]\r\nProgrammeur=Ann\r\n"
+                                                 "Date=2021\r\nModule=ML01\r\n"
+                                                 "Partition=989.999\r\nPC100=Non\r\n";
+        EXPECT_EQ(files(), expected);
+        EXPECT_TRUE(w.infoPanel()->isHidden());
+        EXPECT_TRUE(platform.writeFailures.empty());
+    }
+}
