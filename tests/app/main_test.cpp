@@ -1,4 +1,5 @@
 #include "filesizelimit.h"
+#include "oddfiles.h"
 #include "tempfolder.h"
 #include "virtualdisplay.h"
 #ifdef HLP_HAVE_XCB
@@ -160,8 +161,8 @@ TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
     if (!display.running())
         GTEST_SKIP() << "no X server could be started";
     TempFolder folder;
+    ASSERT_TRUE(makeNamedPipe(folder.path(u"x.hlp"_s)));
     const QByteArray pipe = QFile::encodeName(folder.path(u"x.hlp"_s));
-    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
 
     const WaitingWriter waiting(pipe);
     int writer = -1;

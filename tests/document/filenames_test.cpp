@@ -123,7 +123,7 @@ TEST(FileNames, FileExistsOnlyForAReadableFileMatchedWithoutCase)
     EXPECT_FALSE(Fic_Existe(folder.path(QStringLiteral("SUB.HLP"))));
 
     const QString pipe = folder.path(QStringLiteral("pipe.hlp"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(makeNamedPipe(pipe));
     bool exists = true;
     EXPECT_TRUE(returnsAtOnce(pipe, [&] { exists = Fic_Existe(pipe); })); // no writer waited for
     EXPECT_FALSE(exists);

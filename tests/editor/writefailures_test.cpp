@@ -174,7 +174,7 @@ TEST_F(WriteFailuresTest, TargetThatIsNotARegularFileIsToldAndLeftAsItIs)
     const QString listing = writeListing(QStringLiteral("odd/prime.kvp"));
     HlpGen &w = startActive(listing);
     const QString pipe = program.path(QStringLiteral("odd/prime.hlp"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(makeNamedPipe(pipe));
     const QString loop = program.path(QStringLiteral("odd/prime.BMP"));
     ASSERT_TRUE(QFile::link(QStringLiteral("prime.BMP"), loop));
     platform.writeFailures.clear();

@@ -350,7 +350,7 @@ TEST_F(HtmlExport, PictureLeftAsANamedPipeIsRefusedAtOnce)
     // A bmp2png of the program folder that leaves a named pipe in place of the picture.
     TempFolder programs;
     const QString pipe = programs.path(u"pipe"_s);
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(makeNamedPipe(pipe));
     placeScript(programs, u"bmp2png"_s,
                 "#!/bin/sh\nln -s '" + pipe.toUtf8() + "' \"${1%.BMP}.png\"\n");
     platform.programFolderPath = programs.folder();

@@ -167,14 +167,12 @@ TEST(SafeWrite, RefusesWhatIsNotARegularFileWithLinksFollowed)
         };
     };
     const auto pipe = [](const TempFolder &folder) {
-        return ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("pipe"))).constData(), 0600) ==
-               0;
+        return makeNamedPipe(folder.path(QStringLiteral("pipe")));
     };
     const std::vector<Case> cases = {
         {"named pipe",
          [](const TempFolder &folder) {
-             return ::mkfifo(QFile::encodeName(folder.path(QStringLiteral("out.hlp"))).constData(),
-                             0600) == 0;
+             return makeNamedPipe(folder.path(QStringLiteral("out.hlp")));
          },
          QStringLiteral("out.hlp")},
         {"link to a named pipe",

@@ -40,6 +40,12 @@ inline bool makeSparseFile(const QString &path, qint64 size)
            qint64(status.st_blocks) * 512 < (qint64(1) << 20);
 }
 
+// Makes a named pipe at path; false when none could be made there.
+inline bool makeNamedPipe(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
 // The odd files, each named name in a subfolder of folder of its own. The unreadable file is
 // left out when the test runs with the right to read every file, as root does (such a test
 // runs once more as a normal user, see normaluser.h), and the sparse file where the file
@@ -54,7 +60,7 @@ inline std::vector<OddFile> oddFiles(const TempFolder &folder, const QString &na
     };
 
     const OddFile pipe = place("pipe");
-    if (::mkfifo(QFile::encodeName(pipe.path).constData(), 0600) == 0)
+    if (makeNamedPipe(pipe.path))
         files.push_back(pipe);
 
     const OddFile dir = place("folder");

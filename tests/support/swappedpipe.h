@@ -33,7 +33,7 @@ inline SwapOutcome readWhileSwappedWithAPipe(const TempFolder &folder, const QSt
     const QString path = folder.path(name);
     const QByteArray target = QFile::encodeName(path);
     SwapOutcome outcome;
-    if (::mkfifo(pipe.constData(), 0600) != 0)
+    if (!makeNamedPipe(QFile::decodeName(pipe)))
         return outcome;
 
     std::atomic<bool> stop = false;
