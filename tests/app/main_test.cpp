@@ -1,10 +1,6 @@
-#include "filesizelimit.h"
 #include "oddfiles.h"
+#include "realtool.h"
 #include "tempfolder.h"
-#include "virtualdisplay.h"
-#ifdef HLP_HAVE_XCB
-#include "xwindows.h"
-#endif
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -26,15 +22,45 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The first window the tool shows: its read failure message, or its main window.
+const QStringList FirstWindows = {u"HlpGen"_s, u"Vemtra HLP Generator"_s};
+
+// The names of the shown top-level windows of the process pid.
+QStringList windowNames(XWindows &windows, qint64 pid)
+{
+    QStringList names;
+    for (const xcb_window_t window : windows.windowsOf(pid))
+        names << windows.nameOf(window);
+    return names;
+}
+
+// Waits at most ten seconds for the process pid to show a window whose name starts with
+// one of FirstWindows; returns its name, or an empty text when none showed.
+QString waitForFirstWindow(XWindows &windows, qint64 pid)
+{
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        for (const QString &name : windowNames(windows, pid)) {
+            for (const QString &prefix : FirstWindows) {
+                if (name.startsWith(prefix))
+                    return name;
+            }
+        }
+        QThread::msleep(100);
+    }
+    return QString();
+}
+
+} // namespace
+
 // Words that Qt takes for its own options name the user's file all the same: the tool starts
 // on it, and Qt neither complains about the option's value nor gives up. Qt's complaints
 // name that value; the tool itself prints nothing about the file. That the words become the
 // document is checked in-process (StartUpTakesTheDocumentFromTheWordsOfTheCommandLine).
-TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
+TEST_F(RealTool, StartsOnAFileNamedLikeAnOptionOfQt)
 {
-    VirtualDisplay display;
-    if (!display.running())
-        GTEST_SKIP() << "no X server could be started";
     struct Case
     {
         QStringList words; // as the shell hands them over
@@ -47,39 +73,36 @@ TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
         {{u"-platform"_s, u"y.hlp"_s}, u"-platform y.hlp"_s, u"y.hlp"_s},
     };
     TempFolder folder;
-    std::vector<std::unique_ptr<QProcess>> runs;
+    std::vector<std::unique_ptr<ToolRun>> runs;
     QStringList captions; // the main window's, on the file
     for (const Case &c : cases) {
         folder.write(c.fileName, "Title\r\n#\r\n#\r\nbody {\r\n");
         captions << u"Vemtra HLP Generator - "_s + QString(c.fileName).chopped(4);
-        auto process = std::make_unique<QProcess>();
-        process->setWorkingDirectory(folder.folder());
-        process->setProcessEnvironment(display.environment());
-        process->start(QStringLiteral(HLP_PROGRAM_FOLDER "/hlpgen"), c.words);
-        ASSERT_TRUE(process->waitForStarted(10000));
-        runs.push_back(std::move(process));
+        runs.push_back(std::make_unique<ToolRun>(*display, folder.folder(), ToolProgram, c.words));
+        ASSERT_TRUE(runs.back()->started());
     }
     // Each run ends in its main window on the file, or in its end when Qt gives up: waited
     // for, whatever the machine's load, within a bound that only a fault reaches.
     std::vector<bool> shown(runs.size(), false);
-    QStringList names;
+    QStringList names; // of every run's shown windows
     const QDeadlineTimer bound(30000);
     for (bool waiting = true; waiting && !bound.hasExpired();) {
-        names = display.shownWindowNames();
+        names.clear();
         waiting = false;
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            shown[i] = names.contains(captions[i]);
-            if (!shown[i] && runs[i]->state() == QProcess::Running)
+            const QStringList own = windowNames(*windows, runs[i]->pid());
+            names += own;
+            shown[i] = own.contains(captions[i]);
+            if (!shown[i] && runs[i]->process.state() == QProcess::Running)
                 waiting = true;
         }
         if (waiting)
             QThread::msleep(100);
     }
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        QProcess &process = *runs[i];
+        QProcess &process = runs[i]->process;
         const bool ended = process.state() == QProcess::NotRunning;
-        process.kill();
-        process.waitForFinished(10000);
+        runs[i]->end();
         const QByteArray errors = process.readAllStandardError();
         EXPECT_TRUE(shown[i]) << cases[i].fileName.toStdString() << (ended ? ": ended" : "")
                               << "; shown: " << names.join(u", "_s).toStdString() << "; "
@@ -90,30 +113,6 @@ TEST(HlpGen, StartsOnAFileNamedLikeAnOptionOfQt)
 }
 
 namespace {
-
-const QString Tool = QStringLiteral(HLP_PROGRAM_FOLDER "/hlpgen");
-// The first window the tool shows: its read failure message, or its main window.
-const QStringList FirstWindows = {u"HlpGen"_s, u"Vemtra HLP Generator"_s};
-
-// Runs program with arguments in folder, showing its windows on display, until the end of
-// the scope.
-struct ToolRun
-{
-    ToolRun(const VirtualDisplay &display, const QString &folder, const QString &program,
-            const QStringList &arguments)
-    {
-        process.setWorkingDirectory(folder);
-        process.setProcessEnvironment(display.environment());
-        process.start(program, arguments);
-        process.waitForStarted(10000);
-    }
-    ~ToolRun()
-    {
-        process.kill();
-        process.waitForFinished(10000);
-    }
-    QProcess process;
-};
 
 // Another program that waits to write into the named pipe at path: blocked in its open
 // until a reader opens the pipe, and let go at the end of the scope.
@@ -155,11 +154,8 @@ private:
 // A document that is there but cannot be read, here a named pipe, is told in a message ahead
 // of the main window. The tool neither waits on the pipe nor opens it (which would let go a
 // program waiting to write into it), nor puts a file in its place.
-TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
+TEST_F(RealTool, StartedOnANamedPipeTellsItWithoutOpeningIt)
 {
-    VirtualDisplay display;
-    if (!display.running())
-        GTEST_SKIP() << "no X server could be started";
     TempFolder folder;
     ASSERT_TRUE(makeNamedPipe(folder.path(u"x.hlp"_s)));
     const QByteArray pipe = QFile::encodeName(folder.path(u"x.hlp"_s));
@@ -169,9 +165,9 @@ TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
     int openError = 0;
     QString firstWindow;
     {
-        ToolRun run(display, folder.folder(), Tool, {QFile::decodeName(pipe)});
-        ASSERT_EQ(run.process.state(), QProcess::Running);
-        firstWindow = display.waitForWindow(FirstWindows);
+        ToolRun run(*display, folder.folder(), ToolProgram, {QFile::decodeName(pipe)});
+        ASSERT_TRUE(run.started());
+        firstWindow = waitForFirstWindow(*windows, run.pid());
         EXPECT_FALSE(waiting.letGo());
         // Opening the writing end without waiting fails while no reader has the pipe open
         // (and, were the tool waiting in its open, would let it go on).
@@ -191,11 +187,8 @@ TEST(HlpGen, StartedOnANamedPipeTellsItWithoutOpeningIt)
 // caf\xE9.hlp is no UTF-8 name: read, it would be taken for caf\uFFFD.hlp, and the outputs
 // would go to a second file of that name. The name is refused with a message ahead of the
 // main window, and no file is made.
-TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
+TEST_F(RealTool, RefusesAFileNameThatIsNotValidUtf8)
 {
-    VirtualDisplay display;
-    if (!display.running())
-        GTEST_SKIP() << "no X server could be started";
     TempFolder folder;
     const QByteArray file = QFile::encodeName(folder.folder()) + "caf\xe9.hlp";
     const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -206,10 +199,11 @@ TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
     QString firstWindow;
     {
         // QProcess hands over its arguments as UTF-8: the shell makes the word's bytes.
-        ToolRun run(display, folder.folder(), u"/bin/sh"_s,
-                    {u"-c"_s, u"exec \"$0\" \"$(printf 'caf\\351.hlp')\""_s, Tool});
-        ASSERT_EQ(run.process.state(), QProcess::Running);
-        firstWindow = display.waitForWindow(FirstWindows);
+        // The shell's exec keeps its process id, which the tool's windows carry.
+        ToolRun run(*display, folder.folder(), u"/bin/sh"_s,
+                    {u"-c"_s, u"exec \"$0\" \"$(printf 'caf\\351.hlp')\""_s, ToolProgram});
+        ASSERT_TRUE(run.started());
+        firstWindow = waitForFirstWindow(*windows, run.pid());
     }
     EXPECT_EQ(firstWindow.toStdString(), "HlpGen");
     // The names as the system has them: Qt would pass over one that is no UTF-8.
@@ -234,39 +228,28 @@ TEST(HlpGen, RefusesAFileNameThatIsNotValidUtf8)
 // Under a file-size limit (a shell's `ulimit -f`), with the signal of a write past it at its
 // default handling, the settings file rewritten at closing passes the limit: the tool is
 // not killed, it tells the failure and ends normally, and the settings file stays.
-TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
+TEST_F(RealTool, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
 {
-#ifndef HLP_HAVE_XCB
-    GTEST_SKIP() << "closing the window needs xcb";
-#else
-    VirtualDisplay display;
-    if (!display.running())
-        GTEST_SKIP() << "no X server could be started";
-    XWindows windows(display.name());
-    ASSERT_TRUE(windows.available());
     // The tool runs from a program folder of its own, whose settings file it rewrites.
     TempFolder program;
-    for (const QString &name : {u"hlpgen"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s})
-        ASSERT_TRUE(QFile::copy(QStringLiteral(HLP_PROGRAM_FOLDER "/") + name, program.path(name)));
+    ASSERT_TRUE(copyProgramFiles(program, {u"hlpgen"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s}));
     const QByteArray previous = "; kept by hand\r\n[CHOIX]\r\nLangue=FR\r\nCadrage=Oui\r\n";
     const QString settings = program.write(u"Sorbane.ini"_s, previous);
 
-    QProcess tool;
-    tool.setWorkingDirectory(program.folder());
-    tool.setProcessEnvironment(display.environment());
-    limitFileSizeOfChild(tool, 16); // below the settings file
-    tool.start(program.path(u"hlpgen"_s), {});
-    ASSERT_TRUE(tool.waitForStarted(10000));
-    const qint64 pid = tool.processId();
+    ToolRun run(*display, program.folder(), program.path(u"hlpgen"_s), {},
+                {.pathFirst = {}, .fileSizeLimit = 16}); // below the settings file
+    ASSERT_TRUE(run.started());
+    QProcess &tool = run.process;
+    const qint64 pid = run.pid();
 
-    const std::vector<xcb_window_t> started = windows.waitForWindows(pid, 1, 30000);
+    const std::vector<xcb_window_t> started = windows->waitForWindows(pid, 1, 30000);
     ASSERT_EQ(started.size(), 1u) << tool.readAllStandardError().data();
-    windows.close(started[0]);
+    windows->close(started[0]);
     // The failure's message shows while the window closes, or the tool is gone.
     std::vector<xcb_window_t> shown;
     const QDeadlineTimer bound(20000);
     while (!bound.hasExpired() && !tool.waitForFinished(50)) {
-        shown = windows.windowsOf(pid);
+        shown = windows->windowsOf(pid);
         if (shown.size() >= 2)
             break;
     }
@@ -275,33 +258,22 @@ TEST(HlpGen, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
     EXPECT_GE(shown.size(), 2u);
     for (const xcb_window_t window : shown) {
         if (window != started[0])
-            windows.close(window); // the message's OK
+            windows->close(window); // the message's OK
     }
     const bool ended = tool.state() == QProcess::NotRunning || tool.waitForFinished(20000);
-    if (!ended) {
-        tool.kill();
-        tool.waitForFinished(10000);
-    }
+    if (!ended)
+        run.end();
     EXPECT_TRUE(ended);
     EXPECT_EQ(tool.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(tool.exitCode(), 0);
     EXPECT_EQ(TempFolder::read(settings), previous);
-#endif
 }
 
 // Without a window manager nothing gives the main window the keyboard back when a dialog
 // closes: the tool does. Alt+B, the card style dialog confirmed with Enter, then Alt+S at
 // once writes the help file.
-TEST(HlpGen, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
+TEST_F(RealTool, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
 {
-#ifndef HLP_HAVE_XCB
-    GTEST_SKIP() << "typing keys needs xcb";
-#else
-    VirtualDisplay display;
-    if (!display.running())
-        GTEST_SKIP() << "no X server could be started";
-    XWindows windows(display.name());
-    ASSERT_TRUE(windows.available());
     TempFolder folder;
     const QString help = folder.write(u"loan.hlp"_s, "Loan\r\n#\r\n#\r\nbody {\r\n");
     struct stat before;
@@ -313,29 +285,28 @@ TEST(HlpGen, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
                 now.st_mtim.tv_nsec != before.st_mtim.tv_nsec);
     };
 
-    ToolRun run(display, folder.folder(), Tool, {help});
-    ASSERT_EQ(run.process.state(), QProcess::Running);
-    const qint64 pid = run.process.processId();
-    const std::vector<xcb_window_t> main = windows.waitForWindows(pid, 1, 30000);
+    ToolRun run(*display, folder.folder(), ToolProgram, {help});
+    ASSERT_TRUE(run.started());
+    const qint64 pid = run.pid();
+    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
     ASSERT_EQ(main.size(), 1u);
-    windows.focus(main[0]); // the user picks the window
+    windows->focus(main[0]); // the user picks the window
 
-    ASSERT_TRUE(windows.pressKey('b', {XWindows::AltKey}));
-    ASSERT_EQ(windows.waitForWindows(pid, 2, 20000).size(), 2u) << "no card style dialog";
-    ASSERT_TRUE(windows.pressKey(XWindows::ReturnKey));
+    ASSERT_TRUE(windows->pressKey('b', {XWindows::AltKey}));
+    ASSERT_EQ(windows->waitForWindows(pid, 2, 20000).size(), 2u) << "no card style dialog";
+    ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
     // The dialog closes and the strip is written.
     const QString strip = folder.path(u"loan.BMP"_s);
     const QDeadlineTimer closed(20000);
-    while ((windows.windowsOf(pid).size() > 1 || !QFile::exists(strip)) && !closed.hasExpired())
+    while ((windows->windowsOf(pid).size() > 1 || !QFile::exists(strip)) && !closed.hasExpired())
         QThread::msleep(50);
-    ASSERT_EQ(windows.windowsOf(pid).size(), 1u) << "the dialog stayed";
+    ASSERT_EQ(windows->windowsOf(pid).size(), 1u) << "the dialog stayed";
     ASSERT_TRUE(QFile::exists(strip));
     ASSERT_FALSE(written());
 
-    ASSERT_TRUE(windows.pressKey('s', {XWindows::AltKey}));
+    ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
     const QDeadlineTimer bound(10000);
     while (!written() && !bound.hasExpired())
         QThread::msleep(50);
     EXPECT_TRUE(written());
-#endif
 }

@@ -1,14 +1,12 @@
 #pragma once
 
-// A real X server of the test's own (Xvfb) for a program started as a process, and the
-// windows that program shows on it, read back as a user's window list would show them.
+// A real X server of the test's own (Xvfb) for a program started as a process; the
+// windows that the program shows there are found with XWindows (xwindows.h).
 
 #include <QDeadlineTimer>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-#include <QThread>
 
 class VirtualDisplay
 {
@@ -53,26 +51,7 @@ public:
         return environment;
     }
 
-    // The names of the top-level windows that are shown (mapped) on the display.
-    QStringList shownWindowNames() const
-    {
-        // A line of xwininfo's list: the window's id and its name in double quotes.
-        static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) \"(.*)\": "),
-                                              QRegularExpression::MultilineOption);
-        QStringList names;
-        const QString tree = utilityOutput(QStringLiteral("xwininfo"),
-                                           {QStringLiteral("-root"), QStringLiteral("-children")});
-        for (auto match = child.globalMatch(tree); match.hasNext();) {
-            const QRegularExpressionMatch window = match.next();
-            if (utilityOutput(QStringLiteral("xwininfo"),
-                              {QStringLiteral("-id"), window.captured(1)})
-                    .contains(QLatin1String("Map State: IsViewable")))
-                names << window.captured(2);
-        }
-        return names;
-    }
-
-    // What an X11 utility (xwininfo, xprop) run on the display prints; empty when it fails
+    // What an X11 utility (xprop) run on the display prints; empty when it fails
     // or does not end within five seconds.
     QString utilityOutput(const QString &program, const QStringList &arguments) const
     {
@@ -86,23 +65,6 @@ public:
         if (query.exitStatus() != QProcess::NormalExit || query.exitCode() != 0)
             return QString();
         return QString::fromUtf8(query.readAllStandardOutput());
-    }
-
-    // Waits at most ten seconds for a shown window whose name starts with one of prefixes;
-    // returns its name, or an empty text when none showed.
-    QString waitForWindow(const QStringList &prefixes) const
-    {
-        const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
-            for (const QString &name : shownWindowNames()) {
-                for (const QString &prefix : prefixes) {
-                    if (name.startsWith(prefix))
-                        return name;
-                }
-            }
-            QThread::msleep(100);
-        }
-        return QString();
     }
 
 private:

@@ -1,10 +1,10 @@
 #pragma once
 
 // The top-level windows of a program on an X display (a VirtualDisplay of the test's own),
-// found by the program's process id, and the user's one act the tests need from outside:
-// closing a window, as a window manager's close button asks for it, and typing keys and
-// clicking, as the keyboard and the mouse do (through the XTest extension). Without a window
-// manager each top-level window is a child of the root window.
+// found by the program's process id, with their names; and the user's acts the tests need
+// from outside: closing a window, as a window manager's close button asks for it, and typing
+// keys and clicking, as the keyboard and the mouse do (through the XTest extension). Without
+// a window manager each top-level window is a child of the root window.
 
 #include <QDeadlineTimer>
 #include <QString>
@@ -30,6 +30,7 @@ public:
             return;
         m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
         m_pid = atom("_NET_WM_PID");
+        m_name = atom("_NET_WM_NAME");
         m_protocols = atom("WM_PROTOCOLS");
         m_delete = atom("WM_DELETE_WINDOW");
     }
@@ -56,6 +57,22 @@ public:
         }
         std::free(tree);
         return found;
+    }
+
+    // The window's name, its title as the window system shows it (Qt sets _NET_WM_NAME);
+    // empty when it has none.
+    QString nameOf(xcb_window_t window)
+    {
+        xcb_get_property_reply_t *property = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, window, m_name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+            nullptr);
+        QString name;
+        if (property)
+            name = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(property)),
+                                     xcb_get_property_value_length(property));
+        std::free(property);
+        return name;
     }
 
     // Waits at most ms for the process pid to show count windows or more; returns them.
@@ -213,6 +230,7 @@ private:
     xcb_connection_t *m_connection = nullptr;
     xcb_window_t m_root = XCB_WINDOW_NONE;
     xcb_atom_t m_pid = XCB_ATOM_NONE;
+    xcb_atom_t m_name = XCB_ATOM_NONE;
     xcb_atom_t m_protocols = XCB_ATOM_NONE;
     xcb_atom_t m_delete = XCB_ATOM_NONE;
 };
