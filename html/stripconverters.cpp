@@ -64,13 +64,12 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
 {
     converted = ConvertedStrip();
     const QString programs = platform.programFolder();
-    QString reason;
 
-    const bool bmp2pngRan = platform.runProgram(programs + QString::fromUtf16(Bmp2PngProgram),
-                                                {bitmapPath}, ConverterTimeoutMs, &reason);
+    const Outcome bmp2pngRan = platform.runProgram(programs + QString::fromUtf16(Bmp2PngProgram),
+                                                   {bitmapPath}, ConverterTimeoutMs);
     platform.processEvents();
     if (!bmp2pngRan)
-        return fail(Bmp2PngProgram, reason);
+        return fail(Bmp2PngProgram, bmp2pngRan.reason());
     if (Outcome read = InputFile::readAll(pngPath, converted.png); !read)
         return fail(Bmp2PngProgram, ConverterReason::leftNoPicture(read.reason()));
     const QImage picture = QImage::fromData(converted.png, "PNG");
@@ -84,11 +83,11 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
                         .arg(stripSize.width())
                         .arg(stripSize.height()));
 
-    const bool base64Ran = platform.runProgram(programs + QString::fromUtf16(Base64Program),
-                                               {pngPath, textPath}, ConverterTimeoutMs, &reason);
+    const Outcome base64Ran = platform.runProgram(programs + QString::fromUtf16(Base64Program),
+                                                  {pngPath, textPath}, ConverterTimeoutMs);
     platform.processEvents();
     if (!base64Ran)
-        return fail(Base64Program, reason);
+        return fail(Base64Program, base64Ran.reason());
     TextFileReader reader;
     if (Outcome read = reader.open(textPath); !read)
         return fail(Base64Program, ConverterReason::leftNoText(read.reason()));

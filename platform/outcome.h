@@ -18,17 +18,6 @@ public:
     // Empty when it worked.
     const QString &reason() const { return m_reason; }
 
-    // For a caller that still reports through a flag and a text: true when it worked;
-    // otherwise false, with *reason (when given) set.
-    bool reportTo(QString *reason) const
-    {
-        if (m_done)
-            return true;
-        if (reason)
-            *reason = m_reason;
-        return false;
-    }
-
 private:
     Outcome(bool done, QString reason) : m_done(done), m_reason(std::move(reason)) {}
 

@@ -95,8 +95,11 @@ protected:
     bool exportPage(int mode, const QImage &strip = testStrip())
     {
         commun.Type_Html = mode;
-        return Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun), &failedFile,
-                          &error);
+        const PageOutcome written =
+            Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun));
+        failedFile = written.failedFile;
+        error = written.outcome.reason();
+        return bool(written.outcome);
     }
 
     QStringList pageLines() const
