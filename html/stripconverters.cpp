@@ -52,9 +52,28 @@ QString leftNoPicture(const QString &why)
     return QStringLiteral("left no picture: ") + why;
 }
 
+QString leftNotAPng()
+{
+    return QStringLiteral("left a file that is not a PNG picture");
+}
+
+QString leftOtherSize(QSize left, QSize wanted)
+{
+    return QStringLiteral("left a picture of %1 x %2 pixels instead of %3 x %4")
+        .arg(left.width())
+        .arg(left.height())
+        .arg(wanted.width())
+        .arg(wanted.height());
+}
+
 QString leftNoText(const QString &why)
 {
     return QStringLiteral("left no text: ") + why;
+}
+
+QString leftNotTheEncoding()
+{
+    return QStringLiteral("left a text that is not the Base64 encoding of the picture");
 }
 
 } // namespace ConverterReason
@@ -74,14 +93,9 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
         return fail(Bmp2PngProgram, ConverterReason::leftNoPicture(read.reason()));
     const QImage picture = QImage::fromData(converted.png, "PNG");
     if (picture.isNull())
-        return fail(Bmp2PngProgram, QStringLiteral("left a file that is not a PNG picture"));
+        return fail(Bmp2PngProgram, ConverterReason::leftNotAPng());
     if (picture.size() != stripSize)
-        return fail(Bmp2PngProgram,
-                    QStringLiteral("left a picture of %1 x %2 pixels instead of %3 x %4")
-                        .arg(picture.width())
-                        .arg(picture.height())
-                        .arg(stripSize.width())
-                        .arg(stripSize.height()));
+        return fail(Bmp2PngProgram, ConverterReason::leftOtherSize(picture.size(), stripSize));
 
     const Outcome base64Ran = platform.runProgram(programs + QString::fromUtf16(Base64Program),
                                                   {pngPath, textPath}, ConverterTimeoutMs);
@@ -94,7 +108,6 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
     while (!reader.atEnd())
         converted.base64Lines.append(reader.readLine());
     if (decodeBase64Lines(converted.base64Lines) != converted.png)
-        return fail(Base64Program,
-                    QStringLiteral("left a text that is not the Base64 encoding of the picture"));
+        return fail(Base64Program, ConverterReason::leftNotTheEncoding());
     return Outcome::done();
 }

@@ -35,8 +35,17 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
 // wrong: a RunReason of its run, one of these, or what it left that is wrong.
 namespace ConverterReason {
 
-QString failed(const char16_t *converter, const QString &what); // "bmp2png <what>"
-QString leftNoPicture(const QString &why);                      // "left no picture: <why>"
-QString leftNoText(const QString &why);                         // "left no text: <why>"
+// "bmp2png <what>"
+QString failed(const char16_t *converter, const QString &what);
+// "left no picture: <why>"
+QString leftNoPicture(const QString &why);
+// "left a file that is not a PNG picture"
+QString leftNotAPng();
+// "left a picture of 40 x 9 pixels instead of 408 x 90"
+QString leftOtherSize(QSize left, QSize wanted);
+// "left no text: <why>"
+QString leftNoText(const QString &why);
+// "left a text that is not the Base64 encoding of the picture"
+QString leftNotTheEncoding();
 
 } // namespace ConverterReason

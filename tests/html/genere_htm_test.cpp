@@ -331,8 +331,8 @@ TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItEncodesThePictureExactly)
         } else {
             EXPECT_EQ(page, "earlier page");
             EXPECT_EQ(failedFile, commun.Cible);
-            EXPECT_EQ(error,
-                      u"base64 left a text that is not the Base64 encoding of the picture"_s);
+            EXPECT_EQ(error, ConverterReason::failed(Base64Program,
+                                                     ConverterReason::leftNotTheEncoding()));
         }
     }
 }
