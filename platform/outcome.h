@@ -6,8 +6,8 @@
 
 // Whether an operation worked, or the reason why not, in words the user may read ("not a
 // regular file", "Permission denied"). A read that yields a value fills the caller's
-// variable and returns an Outcome. Tests compare reasons with the definitions in
-// FileReason, never with copies of the words.
+// variable and returns an Outcome. Tests compare reasons with their definitions
+// (FileReason, RunReason, ConverterReason), never with copies of the words.
 class [[nodiscard]] Outcome
 {
 public:
