@@ -122,9 +122,9 @@ int main(int argc, char **argv)
         Commun commun;
         commun.Cible = folder.filePath(QStringLiteral("bench.hlp"));
         report(".hlp write", bodyBytes, bestMs(repetitions, [&] {
-                   QString error;
-                   if (!Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error))
-                       std::fprintf(stderr, "write failed: %s\n", qPrintable(error));
+                   if (const Outcome written = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+                       !written)
+                       std::fprintf(stderr, "write failed: %s\n", qPrintable(written.reason()));
                }));
         commun.Fichier = commun.Cible;
         report(".hlp read", bodyBytes, bestMs(repetitions, [&] {
@@ -135,8 +135,9 @@ int main(int argc, char **argv)
         report(".hlp write, reflowed", bodyBytes, bestMs(repetitions, [&] {
                    DocumentAide copy;
                    copy.setBody(body);
-                   QString error;
-                   Genere_Hlp(copy, commun.Cible, commun.Cadrage_Auto, &error);
+                   if (const Outcome written = Genere_Hlp(copy, commun.Cible, commun.Cadrage_Auto);
+                       !written)
+                       std::fprintf(stderr, "write failed: %s\n", qPrintable(written.reason()));
                }));
 
         for (const bool numbered : {false, true}) {

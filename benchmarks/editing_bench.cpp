@@ -34,7 +34,10 @@ public:
     bool runFileDialog(FileDialogKind, FileDialogSettings &) override { return false; }
     int execDialog(QDialog &) override { return 0; }
     bool openInViewer(const QString &) override { return false; }
-    bool runProgram(const QString &, const QStringList &, int, QString *) override { return false; }
+    Outcome runProgram(const QString &, const QStringList &, int) override
+    {
+        return Outcome::failed(QStringLiteral("not run in the benchmark"));
+    }
     void showReadFailure(const QString &, const QString &) override {}
 
 protected:

@@ -66,7 +66,8 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             const QImage strip = Image_BMP(doc, commun.Type_Carte, platform);
-            const bool written = Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun));
+            const bool written =
+                bool(Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun)).outcome);
             const double ms = timer.nsecsElapsed() / 1e6;
             if (!written) {
                 std::fprintf(stderr, "export failed\n");

@@ -73,7 +73,7 @@ void readCaptionLine(DocumentAide &doc, Touche::Row row, QStringView line)
 
 } // namespace
 
-bool Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto, QString *error)
+Outcome Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto)
 {
     const QChar separator = separatorOf(doc);
     const QString body = cadrageAuto ? Recadre_Texte(doc.body()) : doc.body();
@@ -83,14 +83,11 @@ bool Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto, QStri
     writer.writeLine(captionLine(doc, Touche::Row::Upper, separator));
     writer.writeLine(captionLine(doc, Touche::Row::Lower, separator));
     writer.writeLine(body);
-    if (const Outcome written = writer.commit(cible); !written) {
-        if (error)
-            *error = written.reason();
-        return false;
-    }
+    if (Outcome written = writer.commit(cible); !written)
+        return written;
     if (cadrageAuto)
         doc.setBody(body);
-    return true;
+    return Outcome::done();
 }
 
 Outcome Cherche_Com3(DocumentAide &doc, Commun &commun)

@@ -15,10 +15,10 @@
 
 // Writes the document to cible, replacing the file there (name matched without regard to
 // case) through an atomic replace. With cadrageAuto the body is reflowed first and the
-// reflowed body is written and set on the document. Lets no events run. Returns false
-// with *error (when given) saying why when the file cannot be written; the file there and
-// the document are then left as they were.
-bool Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto, QString *error);
+// reflowed body is written and set on the document. Lets no events run. Fails with the
+// reason when the file cannot be written; the file there and the document are then left
+// as they were.
+Outcome Genere_Hlp(DocumentAide &doc, const QString &cible, bool cadrageAuto);
 
 // Reads the help file at commun.Fichier into the document, which the caller has cleared.
 // The body is emptied and A_Recadrer cleared first; the title, the caption rows and the

@@ -138,6 +138,7 @@ void BodyEdit::placeCursor()
     m_cursorPending = false;
 }
 
+// The user always acts on the whole body: what is still waiting is shown first.
 bool BodyEdit::event(QEvent *event)
 {
     if (isUserInput(event->type()))
@@ -152,6 +153,8 @@ bool BodyEdit::viewportEvent(QEvent *event)
     return QPlainTextEdit::viewportEvent(event);
 }
 
+// Shown when events next run rather than at once: a reader that sets the body line by line
+// then costs one redraw.
 void BodyEdit::documentBodyChanged()
 {
     if (m_updatingDocument)

@@ -4,17 +4,11 @@
 
 class DocumentAide;
 
-// The body field: a plain text field in Courier 12 pt that shows the document's body and
-// keeps it up to date. Whatever is typed, pasted or undone here reaches the document at
-// once, with the cursor (the start of the selection) counted as the document counts it,
-// a line end as two characters.
-//
-// A change of the document's body or cursor made by a command is shown when the window
-// next handles events, so that a reader setting the body line by line costs one redraw.
-// A long body is then shown in steps: its first part at once, the rest in parts of
-// StepSize characters while events run. Any key, click, wheel or focus on the field, and
-// showDocument, first show whatever is still waiting, so the user always acts on the
-// whole body.
+// The body field, in Courier 12 pt. What is typed, pasted or undone reaches the document at
+// once, with the cursor (the selection's start) counted as the document counts it, a line
+// end as two characters. A command's change of the body or cursor is shown when events
+// next run: FirstPart at once, the rest in StepSize parts while events run. Any key, click,
+// wheel or focus on the field, and showDocument, first show all that is still waiting.
 class BodyEdit : public QPlainTextEdit
 {
     Q_OBJECT

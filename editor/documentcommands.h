@@ -35,14 +35,12 @@ public:
     // alone, hides the previews at the window's first height and gives the title the focus.
     void newDocument();
 
-    // Open: asks for a file in the Open dialog (Dial). On a choice the file becomes the
-    // current file, the document is emptied, titled from the file's base name and read by
-    // its kind (help file, listing; any other kind, a name of fewer than four characters
-    // among them, gives the title alone). Chosen or cancelled, the window caption then
-    // becomes phrase 1, " - " and NomBase, and the previews and the HTML button are looked
-    // for again. A file that cannot be read leaves what was filled; when it is there (not
-    // missing) the read failure is told in one message and the document has no current
-    // file (see StartUp::readDocument).
+    // Open: asks for a file in the Open dialog (Dial). A chosen file becomes the current file;
+    // the document is emptied, titled from its base name and read by its kind (any other
+    // kind, a name under four characters among them, gives the title alone). Chosen or
+    // cancelled, the caption then becomes phrase 1, " - " and NomBase, and the previews and
+    // the HTML button are looked for again. A file that cannot be read leaves what was
+    // filled and is told as StartUp::readDocument says.
     void open();
 
     // Change of the title, typed or made by a command.

@@ -76,13 +76,14 @@ InfoPanel::InfoPanel(Commun &commun, Platform &platform, QWidget *parent)
 void InfoPanel::Genere_Infos(int frameLeft)
 {
     Sablier_On(m_platform);
-    QString writeError;
-    setFields(::Genere_Infos(m_commun, &writeError));
+    InfosFields read;
+    const Outcome created = ::Genere_Infos(m_commun, read);
+    setFields(read);
     // Another command may move Cible while the panel is open; its save keeps to this file.
     m_infosFile = Blanks::isBlank(m_commun.Cible) ? QString() : m_commun.Cible;
     Sablier_Off(m_platform);
-    if (!writeError.isEmpty())
-        m_platform.showWriteFailure(m_infosFile, writeError);
+    if (!created)
+        m_platform.showWriteFailure(m_infosFile, created.reason());
 
     move(frameLeft, y());
     raise();
@@ -93,9 +94,8 @@ void InfoPanel::Genere_Infos(int frameLeft)
 
 void InfoPanel::confirm()
 {
-    QString error;
-    if (!saveInfos(m_infosFile, fields(), &error))
-        m_platform.showWriteFailure(m_infosFile, error);
+    if (const Outcome saved = saveInfos(m_infosFile, fields()); !saved)
+        m_platform.showWriteFailure(m_infosFile, saved.reason());
     hide();
 }
 

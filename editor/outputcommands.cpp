@@ -58,14 +58,12 @@ void OutputCommands::writeHelpFile(const QString &cible)
 {
     Platform &platform = m_window.platform();
     Sablier_On(platform);
-    QString error;
     // No events run from the command's start to here: the live document is the one the
     // command started on, and the reflow (with Cadrage_Auto) is set on it as written.
-    const bool written =
-        Genere_Hlp(m_window.document(), cible, m_window.commun().Cadrage_Auto, &error);
+    const Outcome written = Genere_Hlp(m_window.document(), cible, m_window.commun().Cadrage_Auto);
     Sablier_Off(platform);
     if (!written)
-        platform.showWriteFailure(cible, error);
+        platform.showWriteFailure(cible, written.reason());
 }
 
 void OutputCommands::writeCardStrip(const QString &cible)
@@ -109,14 +107,13 @@ void OutputCommands::writeHtmlPage(const QString &cible)
     const QImage strip = Image_BMP(content, commun.Type_Carte, platform);
     m_window.bande()->setImage(strip);
     platform.processEvents();
-    QString failedFile;
-    QString error;
-    if (Genere_Htm(content, commun, platform, strip, output, &failedFile, &error)) {
+    const PageOutcome written = Genere_Htm(content, commun, platform, strip, output);
+    if (written.outcome) {
         m_window.previews().Voir_Htm();
         return;
     }
-    platform.showWriteFailure(failedFile, error);
-    if (failedFile != cible) // the page itself was written
+    platform.showWriteFailure(written.failedFile, written.outcome.reason());
+    if (written.failedFile != cible) // the page itself was written
         m_window.previews().Voir_Htm();
 }
 

@@ -5,28 +5,23 @@
 
 class HlpGen;
 
-// Generate and the outputs of the main window: the help text file, the card strip, the mini
-// card and the HTML page. Each writer takes the file it writes (Cible when the command
-// starts) as a value and writes from the document as it stood then, with the card style and
-// image mode its own dialog chose: a command that runs while it lets pending events run
-// does its own work in full and cannot move that file or change what goes into it. When an
-// output cannot be written the user is told in one message which file and why; the
-// previous file there stays as it was and the command ends without refreshing the
-// previews. The previews and the HTML button, refreshed at the end, show the current
-// document.
+// Generate and the main window's outputs: the help file, the card strip, the mini card and
+// the HTML page. Each writer takes its file (Cible when the command starts) and writes the
+// document as it stood then, with the card style or image mode its dialog chose, whatever
+// runs while it lets events run. An output that cannot be written is told in one message
+// naming the file and why; the previous file stays and the previews are not refreshed.
+// The previews and the HTML button, refreshed at the end, show the current document.
 class OutputCommands
 {
 public:
     explicit OutputCommands(HlpGen &window) : m_window(window) {}
 
-    // Click of Command1. Nothing happens with neither a current file nor a title. Without a
+    // Click of Command1. With neither a current file nor a title nothing happens; without a
     // current file it becomes the program folder's file named after the trimmed title (each
-    // "/" as "-") with ".hlp". The file context is derived from it and the Save dialog
-    // offers the four kinds in the current file's folder, proposing its base name. A cancel
-    // (or a folder that is gone) forgets the current file and ends. Otherwise the chosen file is
-    // the current file, the window caption becomes phrase 1, " - " and NomBase, and the output
-    // named by the chosen extension (HLP, BMP, CRD, HTM) is written there; another
-    // extension writes nothing.
+    // "/" as "-") with ".hlp". The Save dialog offers the four kinds in its folder, proposing
+    // its base name; a cancel (or a folder that is gone) forgets the current file and ends.
+    // Otherwise the chosen file is current, the caption becomes phrase 1, " - " and NomBase,
+    // and the output its extension names (HLP, BMP, CRD, HTM; another: none) is written.
     void Generate();
 
     // QuelFic (editor/quelfic.h) on the window's dialog object.
@@ -41,7 +36,7 @@ public:
     void writeMiniCard(const QString &cible);
     // The image mode dialog, the strip drawn in the last chosen card style, the page
     // written at cible (its picture named after the current file as it was), then the
-    // HTML button.
+    // HTML button, also when only the picture could not be written.
     void writeHtmlPage(const QString &cible);
 
 private:

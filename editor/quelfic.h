@@ -21,15 +21,11 @@ QString filter(QString &Extens);
 
 } // namespace SaveDialog
 
-// The Save dialog on the window's dialog object Dial. Makes Repertoire the current folder
-// (the current folder first, when Repertoire is blank), shows the Save dialog there with
-// the filter of Extens (see SaveDialog::filter, which may change Extens) and its first
-// entry selected, ".Extens" added to a typed name without one, NomBase proposed and the
-// flags 2054, and puts the previous current folder back on every way out; the dialog
-// title is left as Dial holds it.
-// On a choice, Fichier and Cible hold the chosen path, Repertoire its folder, Ext its last
-// three characters in upper case and NomBase its file name less the length of Extens plus
-// one. A cancel, a Repertoire that is no folder, or a chosen name shorter than that cut
-// empty Fichier and leave Cible as it was (what was set before the failure stays). Callers
-// test the trimmed Fichier afterwards. Shows no message.
+// The Save dialog on Dial (title left as it is) in Repertoire (set to the current folder when
+// blank), which is the current folder until it ends, with SaveDialog::filter(Extens) (which
+// may change Extens) at its first entry, Extens as default extension, NomBase proposed and
+// SaveDialog::Flags. A choice sets Fichier and Cible to it, Repertoire to its folder, Ext to
+// its last three characters in upper case, NomBase to its file name less its last
+// Extens.size() + 1 characters. A cancel, a Repertoire that is no folder or a shorter name
+// empties Fichier (callers test it trimmed), leaving Cible and what was set before. No message.
 void QuelFic(QString &Extens, Commun &commun, Platform &platform, FileDialogSettings &Dial);

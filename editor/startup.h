@@ -15,14 +15,12 @@ public:
 
     explicit StartUp(HlpGen &window) : m_window(window) {}
 
-    // The load event, before the window first shows: places the window (top 1000 twips on
-    // a screen taller than 9000 twips, else 0), shows the version, reads the settings,
-    // loads the phrases, fills the entity table, then reads the file named by argument
-    // (see commandLinePath) when there is one: the document is titled from the file name
-    // and read by its kind, a help file of the same name beside it taking the place of any
-    // other file, also one that cannot be read; the caption then names the file (NomBase).
-    // A file that cannot be read leaves the title alone in the document, without a current
-    // file, and is told as readDocument says.
+    // The load event, before the window first shows: places the window (top 1000 twips on a
+    // screen taller than 9000 twips, else 0), shows the version, reads the settings and the
+    // phrases, fills the entity table, then reads the file that argument names, if any
+    // (commandLinePath): titled from its name, read by its kind (a help file of the same name
+    // beside another file is read instead, readable or not), named in the caption (NomBase).
+    // One that cannot be read leaves the title alone, with no current file (readDocument).
     void run(const QString &argument);
 
     // The load event on the command line's words (argv[0] is the program). Words that do not
@@ -34,14 +32,12 @@ public:
     // in the one write failure message; the window closes all the same.
     void shutdown();
 
-    // Reads the document at Fichier by Ext: "RPN" and "KVP" a listing's captions, "LST"
-    // a numbered listing's, "HLP" the help file with the reflow button set from the read;
-    // any other Ext reads nothing. Also used by Open. A file that is there but cannot be
-    // read (a named pipe, a device, too large, no permission) is told in the one read
-    // failure message, naming the file and the reason; what was filled stays, and the
-    // document then has no current file (NomBase follows the trimmed title), so that the
-    // next output asks for its path. A missing file, or a folder in its place, is passed
-    // over in silence and stays the current file.
+    // Reads the document at Fichier by Ext: "RPN" and "KVP" a listing's captions, "LST" a
+    // numbered listing's, "HLP" the help file with the reflow button set from the read;
+    // another Ext reads nothing. Also used by Open. A file there that cannot be read (a pipe,
+    // a device, too large, no permission) is told in one read failure message with the
+    // reason; what was filled stays and Fichier is emptied (NomBase follows the trimmed
+    // title). A missing file, or a folder in its place, is passed over and stays current.
     void readDocument();
 
 private:

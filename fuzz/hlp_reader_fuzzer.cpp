@@ -33,14 +33,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     commun.Cadrage_Auto = false;
     commun.Cible = fuzzInputFile(nullptr, 0, "written.hlp");
     commun.Fichier = commun.Cible;
-    QString error;
-    fuzzCheck(Genere_Hlp(first, commun.Cible, commun.Cadrage_Auto, &error));
+    fuzzCheck(bool(Genere_Hlp(first, commun.Cible, commun.Cadrage_Auto)));
     const QByteArray once = fuzzFileBytes(commun.Cible);
     DocumentAide second;
     fuzzCheck(bool(Cherche_Com3(second, commun)));
     fuzzCheck(second.title() == first.title() && second.body() == first.body());
 
-    fuzzCheck(Genere_Hlp(second, commun.Cible, commun.Cadrage_Auto, &error));
+    fuzzCheck(bool(Genere_Hlp(second, commun.Cible, commun.Cadrage_Auto)));
     fuzzCheck(fuzzFileBytes(commun.Cible) == once);
     DocumentAide third;
     fuzzCheck(bool(Cherche_Com3(third, commun)));

@@ -89,13 +89,16 @@ void checkInfos(const uint8_t *data, size_t size, const QString &folder)
     const QString target = folder + QStringLiteral("/prime.hlp");
     Commun commun;
     commun.Cible = target;
-    const InfosFields fields = Genere_Infos(commun);
+    InfosFields fields;
+    static_cast<void>(Genere_Infos(commun, fields));
     fuzzCheck(fuzzFileBytes(path) ==
               QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    fuzzCheck(saveInfos(commun.Cible, fields));
+    fuzzCheck(bool(saveInfos(commun.Cible, fields)));
     Commun again;
     again.Cible = target;
-    fuzzCheck(Genere_Infos(again) == fields);
+    InfosFields back;
+    static_cast<void>(Genere_Infos(again, back));
+    fuzzCheck(back == fields);
 }
 
 } // namespace

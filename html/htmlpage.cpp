@@ -131,15 +131,11 @@ QString pageText(const Commun &commun, const QString &title, const QString &body
     return text;
 }
 
-bool Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
-                const QImage &strip, const PageOutput &output, QString *failedFile, QString *error)
+PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
+                       const QImage &strip, const PageOutput &output)
 {
-    auto fail = [&](const QString &file, const QString &reason) {
-        if (failedFile)
-            *failedFile = file;
-        if (error)
-            *error = reason;
-        return false;
+    auto fail = [](const QString &file, const QString &reason) {
+        return PageOutcome{file, Outcome::failed(reason)};
     };
 
     platform.setBusyPointer(true);
@@ -196,8 +192,8 @@ bool Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platfor
     platform.setBusyPointer(false);
 
     if (!pageWritten)
-        return fail(output.page, pageWritten.reason());
+        return {output.page, pageWritten};
     if (!pictureWritten)
-        return fail(pngPath, pictureWritten.reason());
-    return true;
+        return {pngPath, pictureWritten};
+    return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/commun.h"
+#include "platform/outcome.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,22 +37,20 @@ struct PageOutput
     QString picture() const;
 };
 
-// Writes the HTML help page of the document at output.page, UTF-8 without byte-order mark.
-// Call it after the image mode dialog has chosen output.imageMode and the card strip has
-// been drawn (strip). Image mode 1 puts the strip inside the page as Base64 data; any other
-// value writes it at output.picture() and refers to it by its file name (an existing file
-// whose name differs only in case is replaced and named as it is). commun gives the entity
-// table only. The work files (bitmap, PNG, Base64 text) live in a private temporary folder
-// removed at the end; no other file is touched. The converters turn the bitmap into the
-// picture as convertStrip says. In mode 2 the PNG is written after the page, and only when
-// the page was. Busy pointer on while it runs, off at the end; pending events run between
-// its steps, so doc must be a copy that nothing else changes meanwhile.
-// Returns true when the page (and in mode 2 its PNG) was written. Returns false with
-// *failedFile and *error (when given) naming the file that could not be written and why,
-// for the caller's write-failure message: when the strip cannot be saved as the work bitmap
-// or a converter fails (the error then names the converter and what went wrong), nothing
-// is written and the file named is the page; a page that cannot be written leaves the
-// previous one, and in mode 2 the previous PNG, as they were.
-bool Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
-                const QImage &strip, const PageOutput &output, QString *failedFile = nullptr,
-                QString *error = nullptr);
+// What Genere_Htm did: done, or the file it could not write and why. A strip that could
+// not be converted writes nothing and names the page; a page not written leaves the previous
+// page and picture as they were; the picture is written only after the page, so when the
+// picture is named the new page is there.
+struct [[nodiscard]] PageOutcome
+{
+    QString failedFile; // empty when done
+    Outcome outcome = Outcome::done();
+};
+
+// Writes the page of doc at output.page (UTF-8, no byte-order mark) with strip, turned into
+// a picture by convertStrip: inside the page as Base64 in image mode 1, otherwise written at
+// output.picture() (replacing a file whose name differs only in case) and named in the page.
+// commun gives the entity table only; no other file is touched. Runs under the busy pointer
+// and lets pending events run, so doc must be a copy that nothing else changes meanwhile.
+PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
+                       const QImage &strip, const PageOutput &output);

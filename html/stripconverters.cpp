@@ -52,9 +52,28 @@ QString leftNoPicture(const QString &why)
     return QStringLiteral("left no picture: ") + why;
 }
 
+QString leftNotAPng()
+{
+    return QStringLiteral("left a file that is not a PNG picture");
+}
+
+QString leftOtherSize(QSize left, QSize wanted)
+{
+    return QStringLiteral("left a picture of %1 x %2 pixels instead of %3 x %4")
+        .arg(left.width())
+        .arg(left.height())
+        .arg(wanted.width())
+        .arg(wanted.height());
+}
+
 QString leftNoText(const QString &why)
 {
     return QStringLiteral("left no text: ") + why;
+}
+
+QString leftNotTheEncoding()
+{
+    return QStringLiteral("left a text that is not the Base64 encoding of the picture");
 }
 
 } // namespace ConverterReason
@@ -64,38 +83,31 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
 {
     converted = ConvertedStrip();
     const QString programs = platform.programFolder();
-    QString reason;
 
-    const bool bmp2pngRan = platform.runProgram(programs + QString::fromUtf16(Bmp2PngProgram),
-                                                {bitmapPath}, ConverterTimeoutMs, &reason);
+    const Outcome bmp2pngRan = platform.runProgram(programs + QString::fromUtf16(Bmp2PngProgram),
+                                                   {bitmapPath}, ConverterTimeoutMs);
     platform.processEvents();
     if (!bmp2pngRan)
-        return fail(Bmp2PngProgram, reason);
+        return fail(Bmp2PngProgram, bmp2pngRan.reason());
     if (Outcome read = InputFile::readAll(pngPath, converted.png); !read)
         return fail(Bmp2PngProgram, ConverterReason::leftNoPicture(read.reason()));
     const QImage picture = QImage::fromData(converted.png, "PNG");
     if (picture.isNull())
-        return fail(Bmp2PngProgram, QStringLiteral("left a file that is not a PNG picture"));
+        return fail(Bmp2PngProgram, ConverterReason::leftNotAPng());
     if (picture.size() != stripSize)
-        return fail(Bmp2PngProgram,
-                    QStringLiteral("left a picture of %1 x %2 pixels instead of %3 x %4")
-                        .arg(picture.width())
-                        .arg(picture.height())
-                        .arg(stripSize.width())
-                        .arg(stripSize.height()));
+        return fail(Bmp2PngProgram, ConverterReason::leftOtherSize(picture.size(), stripSize));
 
-    const bool base64Ran = platform.runProgram(programs + QString::fromUtf16(Base64Program),
-                                               {pngPath, textPath}, ConverterTimeoutMs, &reason);
+    const Outcome base64Ran = platform.runProgram(programs + QString::fromUtf16(Base64Program),
+                                                  {pngPath, textPath}, ConverterTimeoutMs);
     platform.processEvents();
     if (!base64Ran)
-        return fail(Base64Program, reason);
+        return fail(Base64Program, base64Ran.reason());
     TextFileReader reader;
     if (Outcome read = reader.open(textPath); !read)
         return fail(Base64Program, ConverterReason::leftNoText(read.reason()));
     while (!reader.atEnd())
         converted.base64Lines.append(reader.readLine());
     if (decodeBase64Lines(converted.base64Lines) != converted.png)
-        return fail(Base64Program,
-                    QStringLiteral("left a text that is not the Base64 encoding of the picture"));
+        return fail(Base64Program, ConverterReason::leftNotTheEncoding());
     return Outcome::done();
 }

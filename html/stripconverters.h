@@ -20,14 +20,12 @@ struct ConvertedStrip
     QStringList base64Lines; // the lines of the Base64 text that base64 made of them
 };
 
-// Runs bmp2png of the program folder on the work bitmap at bitmapPath, which must leave the
-// PNG at pngPath, then base64 on that PNG, which must leave its text at textPath; each run
-// through platform.runProgram and waited for at most 5000 ms. What they leave is checked:
-// a normal exit with code 0 within the bound, a PNG that loads as a picture of stripSize,
-// and a text of Base64 lines (each not empty, together a padded encoding, of any line
-// length) that decodes to exactly the PNG's bytes; what they made is then in converted.
-// Fails at the first converter that fails, with a ConverterReason text naming it and what
-// went wrong ("bmp2png ended with exit code 1"); base64 is not run after a failed bmp2png.
+// Runs bmp2png of the program folder on bitmapPath, which must leave the PNG at pngPath,
+// then base64 on that PNG, which must leave its text at textPath: each through
+// platform.runProgram, bound to 5000 ms, and each must exit normally with code 0. The PNG
+// must load as a picture of stripSize, the text be Base64 lines (none empty, of any length,
+// a padded encoding) of exactly its bytes; converted then holds both. Fails at the first
+// converter that fails, with a ConverterReason naming it ("bmp2png ended with exit code 1").
 Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QString &pngPath,
                      const QString &textPath, QSize stripSize, ConvertedStrip &converted);
 
@@ -35,8 +33,17 @@ Outcome convertStrip(Platform &platform, const QString &bitmapPath, const QStrin
 // wrong: a RunReason of its run, one of these, or what it left that is wrong.
 namespace ConverterReason {
 
-QString failed(const char16_t *converter, const QString &what); // "bmp2png <what>"
-QString leftNoPicture(const QString &why);                      // "left no picture: <why>"
-QString leftNoText(const QString &why);                         // "left no text: <why>"
+// "bmp2png <what>"
+QString failed(const char16_t *converter, const QString &what);
+// "left no picture: <why>"
+QString leftNoPicture(const QString &why);
+// "left a file that is not a PNG picture"
+QString leftNotAPng();
+// "left a picture of 40 x 9 pixels instead of 408 x 90"
+QString leftOtherSize(QSize left, QSize wanted);
+// "left no text: <why>"
+QString leftNoText(const QString &why);
+// "left a text that is not the Base64 encoding of the picture"
+QString leftNotTheEncoding();
 
 } // namespace ConverterReason

@@ -44,20 +44,18 @@ QString infosPath(const Commun &commun)
     return infosPath(commun.Cible);
 }
 
-InfosFields Genere_Infos(Commun &commun, QString *writeError)
+Outcome Genere_Infos(Commun &commun, InfosFields &fields)
 {
-    if (writeError)
-        writeError->clear();
-    InfosFields fields = defaultInfos();
+    fields = defaultInfos();
     if (Blanks::isBlank(commun.Cible))
-        return fields;
+        return Outcome::done();
     commun.Cible = infosPath(commun.Cible);
 
     const QString path = PathCase::resolve(commun.Cible);
     if (fileIsPresent(path)) {
         QByteArray data;
         if (!InputFile::readAll(path, data))
-            return fields; // there, but unreadable: shown with the defaults, left alone
+            return Outcome::done(); // there, but unreadable: shown with the defaults, left alone
         fields.programmeur = readKey(data, QStringLiteral("Programmeur"));
         fields.date = readKey(data, QStringLiteral("Date"));
         fields.module = readKey(data, QStringLiteral("Module"));
@@ -65,7 +63,7 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
         const QString printer = readKey(data, QStringLiteral("PC100"));
         const QChar first = printer.isEmpty() ? QChar() : printer.at(0).toUpper();
         fields.pc100 = first == QLatin1Char('O') || first == QLatin1Char('Y');
-        return fields;
+        return Outcome::done();
     }
 
     TextFileWriter writer;
@@ -75,18 +73,16 @@ InfosFields Genere_Infos(Commun &commun, QString *writeError)
     writer.writeLine(QString(QStringLiteral("Module=") + fields.module));
     writer.writeLine(QString(QStringLiteral("Partition=") + fields.partition));
     writer.writeLine(u"PC100=Non");
-    if (const Outcome written = writer.commit(commun.Cible); !written && writeError) {
-        *writeError = written.reason();
-        if (writeError->isEmpty())
-            *writeError = FileReason::fileNotWritten();
-    }
-    return fields;
+    if (const Outcome written = writer.commit(commun.Cible); !written)
+        return Outcome::failed(written.reason().isEmpty() ? FileReason::fileNotWritten()
+                                                          : written.reason());
+    return Outcome::done();
 }
 
-bool saveInfos(const QString &infosFile, const InfosFields &fields, QString *error)
+Outcome saveInfos(const QString &infosFile, const InfosFields &fields)
 {
     if (Blanks::isBlank(infosFile))
-        return true;
+        return Outcome::done();
     const std::array<std::pair<QString, QString>, 5> keys = {{
         {QStringLiteral("Programmeur"), fields.programmeur},
         {QStringLiteral("Date"), fields.date},
@@ -94,14 +90,11 @@ bool saveInfos(const QString &infosFile, const InfosFields &fields, QString *err
         {QStringLiteral("Partition"), fields.partition},
         {QStringLiteral("PC100"), fields.pc100 ? QStringLiteral("Oui") : QStringLiteral("Non")},
     }};
-    bool allWritten = true;
+    Outcome firstFailure = Outcome::done();
     for (const auto &[key, value] : keys) {
-        if (const Outcome written = WritePrivateProfileString(Section, key, value, infosFile);
-            !written) {
-            if (allWritten && error)
-                *error = written.reason();
-            allWritten = false;
-        }
+        Outcome written = WritePrivateProfileString(Section, key, value, infosFile);
+        if (!written && firstFailure)
+            firstFailure = std::move(written);
     }
-    return allWritten;
+    return firstFailure;
 }

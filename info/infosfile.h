@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/outcome.h"
+
 #include <QString>
 
 struct Commun;
@@ -29,18 +31,15 @@ InfosFields defaultInfos();
 QString infosPath(const QString &target);
 QString infosPath(const Commun &commun);
 
-// Reads the .infos file for commun.Cible. When Cible, trimmed, is not empty it becomes its
-// .infos path. When that file exists, reads it once and returns its five values (each trimmed;
-// empty when missing; PC100 set when its trimmed value starts with O, o, Y or y) and leaves the
-// file unchanged. When it does not exist, creates it with exactly the six lines of a new file and
-// returns defaultInfos(). When the new file cannot be written, *writeError (when given) is set to
-// the reason; otherwise it is cleared. A blank Cible, or an existing file that cannot be read,
-// gives defaultInfos() and writes nothing.
-InfosFields Genere_Infos(Commun &commun, QString *writeError = nullptr);
+// Fills fields from the .infos file of commun.Cible, which becomes that path unless blank.
+// An existing file is read once and left unchanged: each value trimmed, empty when missing,
+// PC100 set when it starts with O, o, Y or y. A missing file is created with the six lines
+// of a new file. Otherwise (a blank Cible, a file that cannot be read, a new file that
+// cannot be written) fields are defaultInfos(); only a new file not written fails, with why.
+Outcome Genere_Infos(Commun &commun, InfosFields &fields);
 
 // Saves fields into the .infos file at infosFile (the path that Genere_Infos made of
-// Cible when the panel opened): the five keys are written in order (PC100 as "Oui" or
-// "Non"), each as it stands; a write that fails does not stop the others. Returns false,
-// with *error set to the first failure's reason when given, when a write failed; a blank
-// infosFile writes nothing and returns true.
-bool saveInfos(const QString &infosFile, const InfosFields &fields, QString *error = nullptr);
+// Cible when the panel opened): the five keys in order (PC100 as "Oui" or "Non"), each as
+// it stands. A write that fails does not stop the others; fails with the first one's
+// reason. A blank infosFile writes nothing.
+Outcome saveInfos(const QString &infosFile, const InfosFields &fields);

@@ -6,8 +6,8 @@
 
 // Whether an operation worked, or the reason why not, in words the user may read ("not a
 // regular file", "Permission denied"). A read that yields a value fills the caller's
-// variable and returns an Outcome. Tests compare reasons with the definitions in
-// FileReason, never with copies of the words.
+// variable and returns an Outcome. Tests compare reasons with their definitions
+// (FileReason, RunReason, ConverterReason), never with copies of the words.
 class [[nodiscard]] Outcome
 {
 public:
@@ -17,17 +17,6 @@ public:
     explicit operator bool() const { return m_done; }
     // Empty when it worked.
     const QString &reason() const { return m_reason; }
-
-    // For a caller that still reports through a flag and a text: true when it worked;
-    // otherwise false, with *reason (when given) set.
-    bool reportTo(QString *reason) const
-    {
-        if (m_done)
-            return true;
-        if (reason)
-            *reason = m_reason;
-        return false;
-    }
 
 private:
     Outcome(bool done, QString reason) : m_done(done), m_reason(std::move(reason)) {}

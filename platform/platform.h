@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/outcome.h"
 #include "platform/pathcase.h"
 
 #include <QString>
@@ -74,11 +75,11 @@ public:
     virtual bool openInViewer(const QString &path) = 0;
 
     // Runs a program with an argument list, without a window, and waits at most timeoutMs
-    // for it to end; a program still running then is killed. Returns true when it ended
-    // normally with exit code 0; otherwise false, with *failure (when given) telling what
-    // went wrong in words that follow the program's name.
-    virtual bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
-                            QString *failure) = 0;
+    // for it to end; a program still running then is killed. Done when it ended normally
+    // with exit code 0; otherwise fails with what went wrong, in words that follow the
+    // program's name.
+    virtual Outcome runProgram(const QString &program, const QStringList &arguments,
+                               int timeoutMs) = 0;
 
     // Tells the user, in one message, which file could not be read and why.
     virtual void showReadFailure(const QString &file, const QString &reason) = 0;

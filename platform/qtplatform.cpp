@@ -222,10 +222,9 @@ bool QtPlatform::openInViewer(const QString &path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-bool QtPlatform::runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
-                            QString *failure)
+Outcome QtPlatform::runProgram(const QString &program, const QStringList &arguments, int timeoutMs)
 {
-    return runProgramAndWait(program, arguments, timeoutMs).reportTo(failure);
+    return runProgramAndWait(program, arguments, timeoutMs);
 }
 
 void QtPlatform::presentWriteFailure(const QString &file, const QString &reason)

@@ -12,18 +12,13 @@
 // failed write never leaves half a file nor destroys the previous one.
 namespace SafeWrite {
 
-// Calls fill with a device that writes into the temporary file, then commits it at path
-// (matched without regard to case, so an existing file named in another case is
-// replaced). A link is followed: the file it leads to is replaced and the link kept. The
-// new file keeps the old one's mode bits, and its owner and group where the system
-// permits. Each write on the device is done whole or fails, and after the first failure
-// every later write fails too; fill returns false on a failure of its own. When fill
-// fails, any write failed (even one that fill did not check) or the commit fails, the
-// temporary file is removed, the file at path stays as it was, and it fails with the
-// system's reason, such as "No space left on device". Something at path that is not a
-// regular file, links followed (a folder, a named pipe, a device, a socket, a loop of
-// links), is refused before anything is written, with FileReason's folderHasThatName or
-// notRegularFile; an existing file that the writer may not write, with existingNotWritable.
+// Calls fill with a device that writes the temporary file, then renames it over path (an
+// existing name in another letter case is the one replaced; a link is followed and kept),
+// with the old file's mode and, where permitted, its owner and group. Device writes are
+// done whole or fail, and all fail after the first; fill returns false for a failure of its
+// own. Any failure leaves path as it was and gives the system's reason. Refused before
+// writing, with FileReason's texts: a folder, anything else that is not a regular file
+// (links followed), an existing file the writer may not write.
 Outcome write(const QString &path, const std::function<bool(QIODevice &)> &fill);
 
 // Writes bytes to path the same way.

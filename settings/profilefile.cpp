@@ -237,6 +237,7 @@ Outcome WritePrivateProfileString(const QString &section, const QString &key, co
     if (Outcome read = readProfile(path, data); !read)
         return read;
 
+    // A line end inside the value would end its line and start another key or section.
     QString text = value;
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     const QByteArray keyLine =

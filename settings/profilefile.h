@@ -29,15 +29,12 @@ QString GetPrivateProfileString(const QString &section, const QString &key,
 QString profileValue(const QByteArray &data, const QString &section, const QString &key,
                      const QString &defaultValue);
 
-// Sets key in section of the file at path to value. An existing key line is rewritten in
-// place as "key=value"; a missing key is added at the end of its section, a missing
-// section at the end of the file, a missing file is created; every other byte of the file
-// is kept. New lines end in CR LF. A CR or LF inside value is written as a blank so that
-// the value stays on its line. A value that the read would not give back as it stands (one
-// with a blank or tab at an end, or one between a matching pair of double or single
-// quotes) is written inside one more pair of double quotes, which the read takes off, so
-// that `"Bob"` is written as `""Bob""` and ` a ` as `" a "`. The file is replaced atomically.
-// Fails with the reason when the file exists but cannot be read or cannot be written; the
-// file is then unchanged.
+// Sets key in section of the file at path to value, replacing the file atomically: an
+// existing key line is rewritten in place as "key=value", a missing key added at the end of
+// its section, a missing section at the end of the file, a missing file created; every other
+// byte is kept, and new lines end in CR LF. A CR or LF in value is written as a blank; a
+// value the read would not give back as it stands is written inside one more pair of double
+// quotes (`"Bob"` as `""Bob""`, ` a ` as `" a "`). Fails with the reason, the file unchanged,
+// when the file is there but cannot be read or written.
 Outcome WritePrivateProfileString(const QString &section, const QString &key, const QString &value,
                                   const QString &path);

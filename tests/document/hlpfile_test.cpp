@@ -39,9 +39,8 @@ protected:
     QByteArray write()
     {
         commun.Cible = folder.path(QStringLiteral("prime.hlp"));
-        QString error;
-        EXPECT_TRUE(Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error))
-            << qPrintable(error);
+        const Outcome written = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+        EXPECT_TRUE(written) << qPrintable(written.reason());
         return TempFolder::read(commun.Cible);
     }
 
@@ -372,17 +371,17 @@ TEST_F(HelpFile, FailedWriteReportsWhyAndChangesNothing)
     commun.Cadrage_Auto = true;
     const QString longLine = QStringLiteral("word ").repeated(12);
     doc.setBody(longLine);
-    QString error;
     commun.Cible = folder.path(QStringLiteral("missing/prime.hlp"));
-    EXPECT_FALSE(Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome noFolder = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+    EXPECT_FALSE(noFolder);
+    EXPECT_FALSE(noFolder.reason().isEmpty());
     EXPECT_EQ(doc.body(), longLine);
 
-    error.clear();
     QDir(folder.folder()).mkdir(QStringLiteral("PRIME.HLP"));
     commun.Cible = folder.path(QStringLiteral("prime.hlp"));
-    EXPECT_FALSE(Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto, &error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome folderThere = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+    EXPECT_FALSE(folderThere);
+    EXPECT_FALSE(folderThere.reason().isEmpty());
 }
 
 TEST_F(HelpFile, NamesMatchWithoutRegardToCase)

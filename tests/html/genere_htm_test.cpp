@@ -95,8 +95,11 @@ protected:
     bool exportPage(int mode, const QImage &strip = testStrip())
     {
         commun.Type_Html = mode;
-        return Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun), &failedFile,
-                          &error);
+        const PageOutcome written =
+            Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun));
+        failedFile = written.failedFile;
+        error = written.outcome.reason();
+        return bool(written.outcome);
     }
 
     QStringList pageLines() const
@@ -328,8 +331,8 @@ TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItEncodesThePictureExactly)
         } else {
             EXPECT_EQ(page, "earlier page");
             EXPECT_EQ(failedFile, commun.Cible);
-            EXPECT_EQ(error,
-                      u"base64 left a text that is not the Base64 encoding of the picture"_s);
+            EXPECT_EQ(error, ConverterReason::failed(Base64Program,
+                                                     ConverterReason::leftNotTheEncoding()));
         }
     }
 }

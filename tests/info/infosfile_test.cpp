@@ -29,6 +29,15 @@ Commun targeting(const QString &path)
     return commun;
 }
 
+// The fields that Genere_Infos shows, where whether it could write a new file does not
+// matter to the case.
+InfosFields fieldsOf(Commun &commun)
+{
+    InfosFields fields;
+    static_cast<void>(Genere_Infos(commun, fields));
+    return fields;
+}
+
 TEST(InfosFile, NameRuleReplacesOnlyTheFileNamesLastExtension)
 {
     const struct
@@ -54,9 +63,9 @@ TEST(InfosFile, MissingFileIsCreatedWithExactlySixLines)
 {
     TempFolder folder;
     Commun commun = targeting(folder.path(QStringLiteral("prime.HLP")));
-    QString error = QStringLiteral("stale");
-    EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
-    EXPECT_TRUE(error.isEmpty());
+    InfosFields fields;
+    EXPECT_TRUE(Genere_Infos(commun, fields));
+    EXPECT_EQ(fields, defaultInfos());
     EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prime.infos")));
     EXPECT_EQ(TempFolder::read(commun.Cible), NewFile);
     EXPECT_EQ(defaultInfos(),
@@ -79,7 +88,7 @@ TEST(InfosFile, PrinterIsCheckedByAnInitialOOrY)
         const QString path =
             folder.write(QStringLiteral("p.infos"), "[Documentation]\r\nPC100=" + c.value + "\r\n");
         Commun commun = targeting(folder.path(QStringLiteral("p.hlp")));
-        EXPECT_EQ(Genere_Infos(commun).pc100, c.checked) << c.value.toStdString();
+        EXPECT_EQ(fieldsOf(commun).pc100, c.checked) << c.value.toStdString();
         EXPECT_EQ(TempFolder::read(path), "[Documentation]\r\nPC100=" + c.value + "\r\n");
     }
 }
@@ -91,7 +100,7 @@ TEST(InfosFile, ExistingFileGivesItsTrimmedValuesAndEmptyForMissingKeys)
                              "PROGRAMMEUR=\r\n  Date =  12/03/1984  \r\nPartition=\xe9t\xe9\r\n";
     const QString path = folder.write(QStringLiteral("CALC.INFOS"), bytes);
     Commun commun = targeting(folder.path(QStringLiteral("calc.kvp")));
-    const InfosFields fields = Genere_Infos(commun);
+    const InfosFields fields = fieldsOf(commun);
     EXPECT_EQ(fields, (InfosFields{QString(), QStringLiteral("12/03/1984"), QString(),
                                    QStringLiteral("été"), false}));
     EXPECT_EQ(TempFolder::read(path), bytes);
@@ -108,12 +117,12 @@ TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
         TempFolder folder;
         const QString path = folder.write(QStringLiteral("x.infos"), bytes);
         Commun commun = targeting(folder.path(QStringLiteral("x.hlp")));
-        EXPECT_EQ(Genere_Infos(commun), InfosFields());
+        EXPECT_EQ(fieldsOf(commun), InfosFields());
         EXPECT_EQ(TempFolder::read(path), bytes);
         // The next save writes all five keys and keeps the rest.
         ASSERT_TRUE(saveInfos(commun.Cible, defaultInfos()));
         Commun again = targeting(path);
-        EXPECT_EQ(Genere_Infos(again), defaultInfos());
+        EXPECT_EQ(fieldsOf(again), defaultInfos());
         EXPECT_TRUE(TempFolder::read(path).startsWith(bytes));
     }
 }
@@ -153,7 +162,7 @@ TEST(InfosFile, FileReplacedWhileReadGivesTheValuesOfOneVersion)
     int mixed = 0;
     for (int read = 0; read < 2000; ++read) {
         Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
-        const InfosFields fields = Genere_Infos(commun);
+        const InfosFields fields = fieldsOf(commun);
         if (fields != versions[0] && fields != versions[1])
             ++mixed;
     }
@@ -170,7 +179,7 @@ TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsIt
         const FileState before(file.path);
         Commun commun = targeting(file.folder + QStringLiteral("prime.hlp"));
         InfosFields fields;
-        EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = Genere_Infos(commun); })) << file.kind;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = fieldsOf(commun); })) << file.kind;
         EXPECT_EQ(fields, defaultInfos()) << file.kind;
         EXPECT_EQ(FileState(file.path), before) << file.kind;
     }
@@ -183,8 +192,8 @@ TEST(InfosFile, QuotedValuesAreReadWithoutTheirQuotes)
                  "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate='1984'\r\n"
                  "Module=\"ML01'\r\nPC100=\"Oui\"\r\n");
     Commun commun = targeting(folder.path(QStringLiteral("q.hlp")));
-    EXPECT_EQ(Genere_Infos(commun), (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"),
-                                                 QStringLiteral("\"ML01'"), QString(), true}));
+    EXPECT_EQ(fieldsOf(commun), (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"),
+                                             QStringLiteral("\"ML01'"), QString(), true}));
 }
 
 TEST(InfosFile, LongValuesAreReadAs254Characters)
@@ -194,7 +203,7 @@ TEST(InfosFile, LongValuesAreReadAs254Characters)
     folder.write(QStringLiteral("l.infos"),
                  "[Documentation]\r\nProgrammeur=" + value + "\r\nModule=" + value + "\r\n");
     Commun commun = targeting(folder.path(QStringLiteral("l.infos")));
-    const InfosFields fields = Genere_Infos(commun);
+    const InfosFields fields = fieldsOf(commun);
     EXPECT_EQ(fields.programmeur, QString(254, QLatin1Char('v')));
     EXPECT_EQ(fields.module, QString(254, QLatin1Char('v')));
 }
@@ -203,16 +212,17 @@ TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
 {
     TempFolder folder;
     Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
-    Genere_Infos(commun);
+    InfosFields created;
+    ASSERT_TRUE(Genere_Infos(commun, created));
     const QString infos = commun.Cible;
     EXPECT_EQ(infos, folder.path(QStringLiteral("prog.infos")));
     const InfosFields fields{QStringLiteral(" Ann "), QStringLiteral("1984"), QString(),
                              QStringLiteral("479.59"), true};
-    QString error;
-    ASSERT_TRUE(saveInfos(infos, fields, &error)) << error.toStdString();
+    const Outcome saved = saveInfos(infos, fields);
+    ASSERT_TRUE(saved) << saved.reason().toStdString();
     EXPECT_EQ(TempFolder::read(infos), "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate=1984\r\n"
                                        "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
-    const InfosFields back = Genere_Infos(commun);
+    const InfosFields back = fieldsOf(commun);
     EXPECT_EQ(back, (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QString(),
                                  QStringLiteral("479.59"), true}));
 }
@@ -220,9 +230,9 @@ TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
 TEST(InfosFile, BlankTargetWritesNothing)
 {
     Commun commun = targeting(QStringLiteral("   "));
-    QString error;
-    EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
-    EXPECT_TRUE(error.isEmpty());
+    InfosFields fields;
+    EXPECT_TRUE(Genere_Infos(commun, fields));
+    EXPECT_EQ(fields, defaultInfos());
     EXPECT_TRUE(saveInfos(commun.Cible, defaultInfos()));
     EXPECT_EQ(commun.Cible, QStringLiteral("   "));
 }
@@ -234,12 +244,14 @@ TEST(InfosFile, WriteFailuresAreReturnedWithTheirReason)
     for (const QString &target :
          {folder.path(QStringLiteral("gone/prog.hlp")), folder.path(QStringLiteral("taken.hlp"))}) {
         Commun commun = targeting(target);
-        QString error;
-        EXPECT_EQ(Genere_Infos(commun, &error), defaultInfos());
-        EXPECT_FALSE(error.isEmpty()) << target.toStdString();
-        error.clear();
-        EXPECT_FALSE(saveInfos(commun.Cible, defaultInfos(), &error));
-        EXPECT_FALSE(error.isEmpty());
+        InfosFields fields;
+        const Outcome created = Genere_Infos(commun, fields);
+        EXPECT_EQ(fields, defaultInfos());
+        EXPECT_FALSE(created) << target.toStdString();
+        EXPECT_FALSE(created.reason().isEmpty()) << target.toStdString();
+        const Outcome saved = saveInfos(commun.Cible, defaultInfos());
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(saved.reason().isEmpty());
     }
     EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("taken.infos"))).isDir());
 }

@@ -66,8 +66,8 @@ TEST(BitmapFile, PicturesAreSavedAsTwentyFourBitBitmapsOfTheirExactSize)
                           {argb, "argb.CRD", 320, 65, 62454}};
     for (const Case &c : cases) {
         const QString path = folder.path(QString::fromLatin1(c.name));
-        QString error;
-        ASSERT_TRUE(saveBitmap(c.picture, path).reportTo(&error)) << error.toStdString();
+        const Outcome saved = saveBitmap(c.picture, path);
+        ASSERT_TRUE(saved) << saved.reason().toStdString();
         const QByteArray bytes = TempFolder::read(path);
         ASSERT_EQ(bytes.size(), c.bytes) << c.name;
         EXPECT_EQ(bytes.left(2), QByteArray("BM"));
@@ -98,15 +98,14 @@ TEST(BitmapFile, SavingReplacesAFileWhoseNameDiffersOnlyInCase)
 TEST(BitmapFile, FailedSaveReportsWhyAndKeepsNothingHalfWritten)
 {
     TempFolder folder;
-    QString error;
     const QImage strip = picture();
-    EXPECT_FALSE(
-        saveBitmap(strip, folder.path(QStringLiteral("missing/prime.BMP"))).reportTo(&error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome noFolder = saveBitmap(strip, folder.path(QStringLiteral("missing/prime.BMP")));
+    EXPECT_FALSE(noFolder);
+    EXPECT_FALSE(noFolder.reason().isEmpty());
 
-    error.clear();
-    EXPECT_FALSE(saveBitmap(QImage(), folder.path(QStringLiteral("empty.BMP"))).reportTo(&error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome noPicture = saveBitmap(QImage(), folder.path(QStringLiteral("empty.BMP")));
+    EXPECT_FALSE(noPicture);
+    EXPECT_FALSE(noPicture.reason().isEmpty());
     EXPECT_TRUE(QDir(folder.folder()).entryList(QDir::Files).isEmpty());
 
     QDir(folder.folder()).mkdir(QStringLiteral("taken.BMP"));

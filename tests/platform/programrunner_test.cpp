@@ -61,9 +61,9 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
     QFile::setPermissions(killed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString notExecutable = temp.write(u"plain.sh"_s, "#!/bin/sh\nexit 0\n");
 
-    QString failure = u"untouched"_s;
-    EXPECT_TRUE(runProgramAndWait(script, {u"0"_s}, 5000).reportTo(&failure));
-    EXPECT_EQ(failure, u"untouched"_s);
+    const Outcome ran = runProgramAndWait(script, {u"0"_s}, 5000);
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(ran.reason().isEmpty());
 
     const struct
     {
@@ -78,9 +78,9 @@ TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.program.toStdString());
-        failure.clear();
-        EXPECT_FALSE(runProgramAndWait(c.program, c.arguments, 5000).reportTo(&failure));
-        EXPECT_TRUE(failure.startsWith(c.failure)) << failure.toStdString();
+        const Outcome failed = runProgramAndWait(c.program, c.arguments, 5000);
+        EXPECT_FALSE(failed);
+        EXPECT_TRUE(failed.reason().startsWith(c.failure)) << failed.reason().toStdString();
     }
     EXPECT_FALSE(runProgramAndWait(script, {u"3"_s}, 5000));
 }
@@ -100,9 +100,9 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
 
     QElapsedTimer timer;
     timer.start();
-    QString failure;
-    EXPECT_FALSE(runProgramAndWait(script, {childFile, ownFile}, 3000).reportTo(&failure));
-    EXPECT_EQ(failure, RunReason::notFinished(3000));
+    const Outcome ran = runProgramAndWait(script, {childFile, ownFile}, 3000);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(ran.reason(), RunReason::notFinished(3000));
     EXPECT_LT(timer.elapsed(), 10000);
 
     const qint64 child = pidIn(childFile);
@@ -203,11 +203,11 @@ TEST(ProgramRunnerOnATerminal, FailingProgramReportsItsExitCode)
     file.close();
     file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QString failure;
-    EXPECT_FALSE(runProgramAndWait(script, {}, 5000).reportTo(&failure));
+    const Outcome ran = runProgramAndWait(script, {}, 5000);
+    EXPECT_FALSE(ran);
     QFile reason(folder + u"reason"_s);
     ASSERT_TRUE(reason.open(QIODevice::WriteOnly));
-    reason.write(failure.toUtf8());
+    reason.write(ran.reason().toUtf8());
 }
 
 TEST(ProgramRunner, FailingProgramIsNotStoppedByATerminalWithTostop)

@@ -59,11 +59,10 @@ TEST(SafeWrite, ReplacesTheFileWithTheBytesWritten)
 {
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
-    QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray(5000, 'x')).reportTo(&error))
-        << error.toStdString();
+    const Outcome written = SafeWrite::writeFile(file, QByteArray(5000, 'x'));
+    ASSERT_TRUE(written) << written.reason().toStdString();
     EXPECT_EQ(TempFolder::read(file), QByteArray(5000, 'x'));
-    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray()).reportTo(&error));
+    ASSERT_TRUE(SafeWrite::writeFile(file, QByteArray()));
     EXPECT_EQ(TempFolder::read(file), QByteArray());
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.hlp")});
 }
@@ -97,14 +96,13 @@ TEST(SafeWrite, FullDiskKeepsThePreviousFileAndGivesTheReason)
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const QString file = folder.write(QStringLiteral("out.BMP"), "previous");
-        QString error;
-        bool written = false;
+        Outcome written = Outcome::done();
         {
             FileSizeLimit limit(Limit);
-            written = SafeWrite::write(file, c.fill).reportTo(&error);
+            written = SafeWrite::write(file, c.fill);
         }
         EXPECT_FALSE(written);
-        EXPECT_EQ(error.toStdString(), "File too large");
+        EXPECT_EQ(written.reason().toStdString(), "File too large");
         EXPECT_EQ(TempFolder::read(file), "previous");
         EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.BMP")});
     }
@@ -114,12 +112,12 @@ TEST(SafeWrite, FailedFillKeepsThePreviousFile)
 {
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.crd"), "previous");
-    QString error;
-    EXPECT_FALSE(SafeWrite::write(file, [](QIODevice &d) {
-                     d.write("half");
-                     return false;
-                 }).reportTo(&error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome written = SafeWrite::write(file, [](QIODevice &d) {
+        d.write("half");
+        return false;
+    });
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.reason().isEmpty());
     EXPECT_EQ(TempFolder::read(file), "previous");
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.crd")});
 }
@@ -130,9 +128,9 @@ TEST(SafeWrite, NameWithNoRoomForTheTemporaryFileGivesTheSystemReason)
     // for root as well.
     TempFolder folder;
     const QString file = folder.write(QString(252, QLatin1Char('p')), "previous");
-    QString error;
-    EXPECT_FALSE(SafeWrite::writeFile(file, "new").reportTo(&error));
-    EXPECT_EQ(error.toStdString(), "File name too long");
+    const Outcome written = SafeWrite::writeFile(file, "new");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason().toStdString(), "File name too long");
     EXPECT_EQ(TempFolder::read(file), "previous");
     EXPECT_EQ(entries(folder).size(), 1);
 }
@@ -144,10 +142,10 @@ TEST(SafeWrite, ReadOnlyFolderGivesTheSystemReason)
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("Sorbane.ini"), "previous");
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::ExeOwner);
-    QString error;
-    EXPECT_FALSE(SafeWrite::writeFile(file, "new").reportTo(&error));
+    const Outcome written = SafeWrite::writeFile(file, "new");
     QFile::setPermissions(folder.folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_EQ(error.toStdString(), "Permission denied");
+    EXPECT_FALSE(written);
+    EXPECT_EQ(written.reason().toStdString(), "Permission denied");
     EXPECT_EQ(TempFolder::read(file), "previous");
 }
 
@@ -218,15 +216,14 @@ TEST(SafeWrite, RefusesWhatIsNotARegularFileWithLinksFollowed)
         const QStringList before = entries(folder);
         const struct stat status = statusOf(file);
         const QString linkTarget = QFileInfo(file).symLinkTarget();
-        QString error;
-        bool written = true;
-        const auto save = [&] { written = SafeWrite::writeFile(file, "new").reportTo(&error); };
+        Outcome written = Outcome::done();
+        const auto save = [&] { written = SafeWrite::writeFile(file, "new"); };
         if (c.pipe.isEmpty())
             save();
         else
             EXPECT_TRUE(returnsAtOnce(folder.path(c.pipe), save));
         EXPECT_FALSE(written);
-        EXPECT_EQ(error, FileReason::notRegularFile());
+        EXPECT_EQ(written.reason(), FileReason::notRegularFile());
         EXPECT_EQ(statusOf(file).st_mode, status.st_mode);
         EXPECT_EQ(statusOf(file).st_rdev, status.st_rdev);
         EXPECT_EQ(QFileInfo(file).symLinkTarget(), linkTarget);
@@ -243,8 +240,8 @@ TEST(SafeWrite, LinkToARegularFileReplacesTheFileAndKeepsTheLink)
     const QString real = folder.write(QStringLiteral("sub/real.hlp"), "previous");
     const QString file = folder.path(QStringLiteral("out.hlp"));
     ASSERT_TRUE(QFile::link(QStringLiteral("sub/real.hlp"), file));
-    QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error)) << error.toStdString();
+    const Outcome written = SafeWrite::writeFile(file, "new");
+    ASSERT_TRUE(written) << written.reason().toStdString();
     EXPECT_TRUE(S_ISLNK(statusOf(file).st_mode));
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), real);
     EXPECT_EQ(TempFolder::read(real), "new");
@@ -262,12 +259,12 @@ TEST(SafeWrite, ReplacedFileKeepsItsModeBits)
         const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
         ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), mode), 0);
         const bool writable = ::access(QFile::encodeName(file).constData(), W_OK) == 0;
-        QString error;
-        EXPECT_EQ(SafeWrite::writeFile(file, "new").reportTo(&error), writable);
+        const Outcome written = SafeWrite::writeFile(file, "new");
+        EXPECT_EQ(bool(written), writable);
         if (writable) {
             EXPECT_EQ(TempFolder::read(file), "new");
         } else {
-            EXPECT_EQ(error, FileReason::existingNotWritable());
+            EXPECT_EQ(written.reason(), FileReason::existingNotWritable());
             EXPECT_EQ(TempFolder::read(file), "previous");
         }
         EXPECT_EQ(statusOf(file).st_mode & 07777, mode);
@@ -281,8 +278,8 @@ TEST(SafeWrite, ReplacedFileKeepsItsOwnerAndGroup)
     TempFolder folder;
     const QString file = folder.write(QStringLiteral("out.hlp"), "previous");
     ASSERT_EQ(::chown(QFile::encodeName(file).constData(), 65534, 65534), 0);
-    QString error;
-    ASSERT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error)) << error.toStdString();
+    const Outcome written = SafeWrite::writeFile(file, "new");
+    ASSERT_TRUE(written) << written.reason().toStdString();
     EXPECT_EQ(TempFolder::read(file), "new");
     EXPECT_EQ(statusOf(file).st_uid, 65534u);
     EXPECT_EQ(statusOf(file).st_gid, 65534u);
@@ -333,17 +330,16 @@ TEST(SafeWrite, FailedSyncKeepsThePreviousFileAndGivesTheReason)
     TempFolder folder;
     const QByteArray previous("previous\r\n\0bytes", 17);
     const QString file = folder.write(QStringLiteral("out.htm"), previous);
-    QString error;
-    bool written = true;
+    Outcome written = Outcome::done();
     {
         FailingSync sync(EIO);
-        written = SafeWrite::writeFile(file, QByteArray(5000, 'x')).reportTo(&error);
+        written = SafeWrite::writeFile(file, QByteArray(5000, 'x'));
     }
     EXPECT_FALSE(written);
-    EXPECT_EQ(error.toStdString(), "Input/output error");
+    EXPECT_EQ(written.reason().toStdString(), "Input/output error");
     EXPECT_EQ(TempFolder::read(file), previous);
     EXPECT_EQ(entries(folder), QStringList{QStringLiteral("out.htm")});
     // The real sync is back.
-    EXPECT_TRUE(SafeWrite::writeFile(file, "new").reportTo(&error));
+    EXPECT_TRUE(SafeWrite::writeFile(file, "new"));
     EXPECT_EQ(TempFolder::read(file), "new");
 }

@@ -158,11 +158,9 @@ TEST(ProfileFile, WritesKeepEveryOtherByte)
         QFile::remove(path);
         if (c.before != "-")
             folder.write(QStringLiteral("case.ini"), c.before);
-        QString error;
-        EXPECT_TRUE(
-            WritePrivateProfileString(QLatin1String(c.section), QLatin1String(c.key), c.value, path)
-                .reportTo(&error))
-            << c.name << ": " << error.toStdString();
+        const Outcome written = WritePrivateProfileString(QLatin1String(c.section),
+                                                          QLatin1String(c.key), c.value, path);
+        EXPECT_TRUE(written) << c.name << ": " << written.reason().toStdString();
         EXPECT_EQ(TempFolder::read(path), c.after) << c.name;
     }
 }
@@ -221,12 +219,10 @@ TEST(ProfileFile, WriteFailsWhereNoFileCanBeWritten)
     QDir().mkdir(folder.path(QStringLiteral("dir.ini")));
     for (const QString &path : {folder.path(QStringLiteral("missing/a.ini")),
                                 folder.path(QStringLiteral("dir.ini")), QString()}) {
-        QString error;
-        EXPECT_FALSE(WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
-                                               QStringLiteral("v"), path)
-                         .reportTo(&error))
-            << path.toStdString();
-        EXPECT_FALSE(error.isEmpty());
+        const Outcome written = WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
+                                                          QStringLiteral("v"), path);
+        EXPECT_FALSE(written) << path.toStdString();
+        EXPECT_FALSE(written.reason().isEmpty());
     }
     EXPECT_TRUE(QFileInfo(folder.path(QStringLiteral("dir.ini"))).isDir());
 }
@@ -237,18 +233,17 @@ TEST(ProfileFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultAndIsNotWritten)
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("Sorbane.ini"))) {
         const FileState before(file.path);
-        QString value, error;
-        bool written = true;
+        QString value;
+        Outcome written = Outcome::done();
         EXPECT_TRUE(returnsAtOnce(file.path, [&] {
             value = GetPrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
                                             QStringLiteral("d"), file.path);
             written = WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"),
-                                                QStringLiteral("v"), file.path)
-                          .reportTo(&error);
+                                                QStringLiteral("v"), file.path);
         })) << file.kind;
         EXPECT_EQ(value, QStringLiteral("d")) << file.kind;
         EXPECT_FALSE(written) << file.kind;
-        EXPECT_FALSE(error.isEmpty()) << file.kind;
+        EXPECT_FALSE(written.reason().isEmpty()) << file.kind;
         EXPECT_EQ(FileState(file.path), before) << file.kind;
     }
 }

@@ -128,9 +128,9 @@ TEST(SettingsFile, FolderThatCannotBeWrittenIsReportedToTheCallerOnly)
     TempFolder folder;
     Commun commun;
     commun.CodeLangue = QStringLiteral("EN");
-    QString error;
-    EXPECT_FALSE(saveSettings(commun, folder.path(QStringLiteral("gone"))).reportTo(&error));
-    EXPECT_FALSE(error.isEmpty());
+    const Outcome saved = saveSettings(commun, folder.path(QStringLiteral("gone")));
+    EXPECT_FALSE(saved);
+    EXPECT_FALSE(saved.reason().isEmpty());
     EXPECT_EQ(settingsPath(QStringLiteral("/p")), QStringLiteral("/p/Sorbane.ini"));
     EXPECT_EQ(settingsPath(QStringLiteral("/p/")), QStringLiteral("/p/Sorbane.ini"));
 }

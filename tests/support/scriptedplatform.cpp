@@ -79,11 +79,11 @@ bool ScriptedPlatform::openInViewer(const QString &path)
     return viewerSucceeds;
 }
 
-bool ScriptedPlatform::runProgram(const QString &program, const QStringList &arguments,
-                                  int timeoutMs, QString *failure)
+Outcome ScriptedPlatform::runProgram(const QString &program, const QStringList &arguments,
+                                     int timeoutMs)
 {
     programsRun.push_back(QStringList{program} + arguments);
-    const bool finished = runProgramAndWait(program, arguments, timeoutMs).reportTo(failure);
+    Outcome finished = runProgramAndWait(program, arguments, timeoutMs);
     if (afterProgram)
         afterProgram(programsRun.back());
     return finished;

@@ -66,8 +66,8 @@ public:
     bool runFileDialog(FileDialogKind kind, FileDialogSettings &dial) override;
     int execDialog(QDialog &dialog) override;
     bool openInViewer(const QString &path) override;
-    bool runProgram(const QString &program, const QStringList &arguments, int timeoutMs,
-                    QString *failure) override;
+    Outcome runProgram(const QString &program, const QStringList &arguments,
+                       int timeoutMs) override;
     void showReadFailure(const QString &file, const QString &reason) override;
 
 protected:
