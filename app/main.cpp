@@ -2,7 +2,7 @@
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/hlpgen.h"
-#include "platform/filesizesignal.h"
+#include "files/filesizesignal.h"
 #include "platform/fonts.h"
 #include "platform/qtplatform.h"
 

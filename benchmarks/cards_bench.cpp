@@ -7,7 +7,7 @@
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
 #include "document/documentaide.h"
-#include "platform/bitmapfile.h"
+#include "files/bitmapfile.h"
 #include "platform/fonts.h"
 
 #include <QApplication>

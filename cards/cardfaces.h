@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/bitmapfile.h"
+#include "files/bitmapfile.h"
 
 #include <QImage>
 

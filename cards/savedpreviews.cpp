@@ -1,7 +1,7 @@
 #include "cards/savedpreviews.h"
 
 #include "document/filenames.h"
-#include "platform/bitmapfile.h"
+#include "files/bitmapfile.h"
 
 SavedPreviews lookForSavedPictures(int screenHeightTwips, const QString &fichier,
                                    const PreviewLayout::State &before)

@@ -1,6 +1,6 @@
 #include "document/characters.h"
 
-#include "platform/textcodec.h"
+#include "files/textcodec.h"
 
 namespace {
 

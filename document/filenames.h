@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/commun.h"
-#include "platform/filepresence.h"
+#include "files/filepresence.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "document/blanks.h"
 #include "document/reflow.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "document/listing.h"
 
 #include "document/blanks.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 #include <optional>
 

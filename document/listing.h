@@ -2,7 +2,7 @@
 
 #include "document/commun.h"
 #include "document/documentaide.h"
-#include "platform/outcome.h"
+#include "files/outcome.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #include "editor/commandline.h"
 
 #include "document/blanks.h"
-#include "platform/filepresence.h"
+#include "files/filepresence.h"
 
 #include <QFile>
 #include <QStringList>

@@ -12,9 +12,9 @@
 #include "editor/picturesurface.h"
 #include "editor/previews.h"
 #include "editor/quelfic.h"
+#include "files/bitmapfile.h"
 #include "html/htmlpage.h"
 #include "html/imagemodedialog.h"
-#include "platform/bitmapfile.h"
 #include "settings/phraseindex.h"
 
 void OutputCommands::Generate()

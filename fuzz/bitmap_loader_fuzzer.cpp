@@ -1,8 +1,8 @@
 // The bitmap loader on any bytes: the loader of the saved-picture previews, which bmp2png
 // uses for its input too. It refuses what it cannot read or gives a picture; a picture
 // saved as a bitmap and loaded again, then saved and loaded once more, comes back the same.
+#include "files/bitmapfile.h"
 #include "fuzz/fuzzfile.h"
-#include "platform/bitmapfile.h"
 
 namespace {
 

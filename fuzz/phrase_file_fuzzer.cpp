@@ -2,8 +2,8 @@
 // (ending at CR LF or a lone CR, as split here on their own) and fills the four header
 // cells to their widths.
 #include "document/commun.h"
+#include "files/textcodec.h"
 #include "fuzz/fuzzfile.h"
-#include "platform/textcodec.h"
 #include "settings/phraseindex.h"
 #include "settings/phrasetable.h"
 

@@ -1,7 +1,7 @@
 // The reflow and the scan on any text: they agree with the plain tailed reflow (less the tail
 // that the reflow no longer appends), and a second reflow changes nothing.
 #include "document/reflow.h"
-#include "platform/textcodec.h"
+#include "files/textcodec.h"
 #include "tests/document/reflowreference.h"
 
 #include "fuzz/fuzzfile.h"

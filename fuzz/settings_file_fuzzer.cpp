@@ -6,9 +6,9 @@
 // again, and the .infos read leaves the file as it was.
 #include "document/blanks.h"
 #include "document/commun.h"
+#include "files/textcodec.h"
 #include "fuzz/fuzzfile.h"
 #include "info/infosfile.h"
-#include "platform/textcodec.h"
 #include "settings/profilefile.h"
 #include "settings/settingsfile.h"
 

@@ -3,12 +3,12 @@
 #include "document/blanks.h"
 #include "document/documentaide.h"
 #include "document/filenames.h"
+#include "files/bitmapfile.h"
+#include "files/pathcase.h"
+#include "files/safewrite.h"
 #include "html/entitytable.h"
 #include "html/stripconverters.h"
-#include "platform/bitmapfile.h"
-#include "platform/pathcase.h"
 #include "platform/platform.h"
-#include "platform/safewrite.h"
 
 #include <QImage>
 #include <QTemporaryDir>

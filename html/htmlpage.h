@@ -1,7 +1,7 @@
 #pragma once
 
 #include "document/commun.h"
-#include "platform/outcome.h"
+#include "files/outcome.h"
 
 #include <QString>
 #include <QStringList>

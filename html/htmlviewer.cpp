@@ -1,7 +1,7 @@
 #include "html/htmlviewer.h"
 
 #include "document/filenames.h"
-#include "platform/pathcase.h"
+#include "files/pathcase.h"
 #include "platform/platform.h"
 
 #include <QFileInfo>

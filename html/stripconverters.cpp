@@ -1,8 +1,8 @@
 #include "html/stripconverters.h"
 
-#include "platform/inputfile.h"
+#include "files/inputfile.h"
+#include "files/textfile.h"
 #include "platform/platform.h"
-#include "platform/textfile.h"
 
 #include <QImage>
 

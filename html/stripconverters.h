@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/outcome.h"
+#include "files/outcome.h"
 
 #include <QByteArray>
 #include <QSize>

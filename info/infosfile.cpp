@@ -3,10 +3,10 @@
 #include "document/blanks.h"
 #include "document/commun.h"
 #include "document/filenames.h"
-#include "platform/filereasons.h"
-#include "platform/inputfile.h"
-#include "platform/pathcase.h"
-#include "platform/textfile.h"
+#include "files/filereasons.h"
+#include "files/inputfile.h"
+#include "files/pathcase.h"
+#include "files/textfile.h"
 #include "settings/profilefile.h"
 
 #include <array>

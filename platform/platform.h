@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/outcome.h"
-#include "platform/pathcase.h"
+#include "files/outcome.h"
+#include "files/pathcase.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/qtplatform.h"
 
-#include "platform/pathcase.h"
+#include "files/pathcase.h"
 #include "platform/programrunner.h"
 #include "platform/twips.h"
 

@@ -2,7 +2,7 @@
 
 #include "document/blanks.h"
 #include "document/commun.h"
-#include "platform/textfile.h"
+#include "files/textfile.h"
 #include "settings/phraseindex.h"
 
 #include <QDir>

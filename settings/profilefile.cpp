@@ -1,9 +1,9 @@
 #include "settings/profilefile.h"
 
-#include "platform/filepresence.h"
-#include "platform/inputfile.h"
-#include "platform/safewrite.h"
-#include "platform/textcodec.h"
+#include "files/filepresence.h"
+#include "files/inputfile.h"
+#include "files/safewrite.h"
+#include "files/textcodec.h"
 
 #include <cstring>
 

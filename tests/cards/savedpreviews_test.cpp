@@ -1,5 +1,5 @@
 #include "cards/savedpreviews.h"
-#include "platform/bitmapfile.h"
+#include "files/bitmapfile.h"
 
 #include "tempfolder.h"
 

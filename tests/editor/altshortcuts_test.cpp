@@ -4,8 +4,8 @@
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
+#include "files/textfile.h"
 #include "outputsfixture.h"
-#include "platform/textfile.h"
 #include "settings/hlplang.h"
 
 #include <QComboBox>

@@ -3,10 +3,10 @@
 // lets go of the file, since the empty document shown in its place would replace it at the
 // next save. A missing file starts a new document in silence.
 #include "editor/commandline.h"
+#include "files/filereasons.h"
 #include "normaluser.h"
 #include "oddfiles.h"
 #include "outputsfixture.h"
-#include "platform/filereasons.h"
 
 #include <QPushButton>
 #include <QTest>

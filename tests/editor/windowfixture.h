@@ -3,7 +3,7 @@
 #include "document/commun.h"
 #include "document/documentaide.h"
 #include "editor/hlpgen.h"
-#include "platform/textcodec.h"
+#include "files/textcodec.h"
 #include "scriptedplatform.h"
 #include "tempfolder.h"
 

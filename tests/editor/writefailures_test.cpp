@@ -3,11 +3,11 @@
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
 #include "editor/picturesurface.h"
+#include "files/filereasons.h"
 #include "filesizelimit.h"
 #include "normaluser.h"
 #include "oddfiles.h"
 #include "outputsfixture.h"
-#include "platform/filereasons.h"
 #include "settings/settingsfile.h"
 
 #include <QLineEdit>

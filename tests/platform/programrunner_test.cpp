@@ -1,7 +1,7 @@
 #include "platform/programrunner.h"
 
+#include "files/filesizesignal.h"
 #include "ignoredsignals.h"
-#include "platform/filesizesignal.h"
 #include "tempfolder.h"
 
 #include <QCoreApplication>

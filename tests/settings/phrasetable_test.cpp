@@ -1,7 +1,7 @@
 #include "settings/phrasetable.h"
 
 #include "document/commun.h"
-#include "platform/textcodec.h"
+#include "files/textcodec.h"
 #include "settings/phraseindex.h"
 
 #include "normaluser.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/safewrite.h"
+#include "files/safewrite.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
+#include "files/filereasons.h"
 #include "filesizelimit.h"
 #include "normaluser.h"
 #include "oddfiles.h"
-#include "platform/filereasons.h"
 #include "tempfolder.h"
 
 #include <QDir>

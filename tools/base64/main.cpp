@@ -2,9 +2,9 @@
 // lines of 76 characters ending in CR LF. Exits 1 with a one-line message on bad arguments,
 // an input that cannot be read, or an output that cannot be written; the output is
 // replaced atomically, so a failed write leaves no text file (and a previous one as it was).
-#include "platform/filesizesignal.h"
-#include "platform/inputfile.h"
-#include "platform/safewrite.h"
+#include "files/filesizesignal.h"
+#include "files/inputfile.h"
+#include "files/safewrite.h"
 
 #include <QByteArray>
 #include <QString>

@@ -4,9 +4,9 @@
 // large, unreadable, cut short, not a picture), or an output
 // that cannot be written; the output is replaced atomically, so a failed write leaves no
 // PNG (and a previous one as it was).
-#include "platform/bitmapfile.h"
-#include "platform/filesizesignal.h"
-#include "platform/safewrite.h"
+#include "files/bitmapfile.h"
+#include "files/filesizesignal.h"
+#include "files/safewrite.h"
 
 #include <QBuffer>
 #include <QFileInfo>

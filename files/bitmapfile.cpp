@@ -1,8 +1,8 @@
-#include "platform/bitmapfile.h"
+#include "files/bitmapfile.h"
 
-#include "platform/filereasons.h"
-#include "platform/inputfile.h"
-#include "platform/safewrite.h"
+#include "files/filereasons.h"
+#include "files/inputfile.h"
+#include "files/safewrite.h"
 
 #include <QFile>
 #include <QImageReader>

@@ -1,8 +1,8 @@
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
-#include "platform/inputfile.h"
-#include "platform/safewrite.h"
-#include "platform/textcodec.h"
+#include "files/inputfile.h"
+#include "files/safewrite.h"
+#include "files/textcodec.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
-#include "platform/filereasons.h"
-#include "platform/inputfile.h"
-#include "platform/textfile.h"
+#include "files/filereasons.h"
+#include "files/inputfile.h"
+#include "files/textfile.h"
 
 #include "normaluser.h"
 #include "oddfiles.h"

@@ -1,7 +1,7 @@
-#include "platform/filepresence.h"
+#include "files/filepresence.h"
 
-#include "platform/inputfile.h"
-#include "platform/pathcase.h"
+#include "files/inputfile.h"
+#include "files/pathcase.h"
 
 #include <QFile>
 

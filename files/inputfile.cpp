@@ -1,8 +1,8 @@
-#include "platform/inputfile.h"
+#include "files/inputfile.h"
 
-#include "platform/filepresence.h"
-#include "platform/filereasons.h"
-#include "platform/pathcase.h"
+#include "files/filepresence.h"
+#include "files/filereasons.h"
+#include "files/pathcase.h"
 
 #include <QFile>
 

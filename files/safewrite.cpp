@@ -1,8 +1,8 @@
-#include "platform/safewrite.h"
+#include "files/safewrite.h"
 
-#include "platform/filepresence.h"
-#include "platform/filereasons.h"
-#include "platform/pathcase.h"
+#include "files/filepresence.h"
+#include "files/filereasons.h"
+#include "files/pathcase.h"
 
 #include <QFile>
 #include <QSaveFile>

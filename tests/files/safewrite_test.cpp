@@ -1,5 +1,5 @@
-#include "platform/filereasons.h"
-#include "platform/safewrite.h"
+#include "files/filereasons.h"
+#include "files/safewrite.h"
 
 #include "failingsync.h"
 #include "filesizelimit.h"

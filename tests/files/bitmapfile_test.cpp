@@ -1,8 +1,8 @@
 #include "cards/cardstrip.h"
 #include "cards/minicard.h"
 #include "document/documentaide.h"
-#include "platform/bitmapfile.h"
-#include "platform/filereasons.h"
+#include "files/bitmapfile.h"
+#include "files/filereasons.h"
 
 #include "normaluser.h"
 #include "oddfiles.h"

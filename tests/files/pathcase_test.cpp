@@ -1,4 +1,4 @@
-#include "platform/pathcase.h"
+#include "files/pathcase.h"
 
 #include "tempfolder.h"
 

@@ -1,6 +1,6 @@
-#include "platform/filereasons.h"
+#include "files/filereasons.h"
 
-#include "platform/inputfile.h"
+#include "files/inputfile.h"
 
 namespace FileReason {
 

@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "files/textfile.h"
 
 #include "normaluser.h"
 #include "tempfolder.h"

@@ -1,4 +1,4 @@
-#include "platform/filesizesignal.h"
+#include "files/filesizesignal.h"
 
 #include <csignal>
 
