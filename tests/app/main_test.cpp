@@ -327,6 +327,9 @@ TEST_F(RealTool, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
             << "shown: " << windowNames(*windows, pid).join(u", "_s).toStdString();
         EXPECT_EQ(QFileInfo(strip).isDir(), c.stripIsAFolder);
         ASSERT_FALSE(written());
+        // Keys typed before the tool has asked for the keyboard back would go nowhere: a
+        // user's are not that fast. Without the tool asking, this waits in vain.
+        waitUntil(5000, [&] { return windows->focused() == main[0]; });
 
         ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
         EXPECT_TRUE(waitUntil(10000, written));
