@@ -3,7 +3,9 @@
 #include "tempfolder.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 
@@ -269,44 +271,67 @@ TEST_F(RealTool, WritePastTheFileSizeLimitIsToldAndTheToolEndsNormally)
     EXPECT_EQ(TempFolder::read(settings), previous);
 }
 
-// Without a window manager nothing gives the main window the keyboard back when a dialog
-// closes: the tool does. Alt+B, the card style dialog confirmed with Enter, then Alt+S at
-// once writes the help file.
+// Without a window manager nothing gives the main window the keyboard back when a dialog or
+// a message closes: the tool does. Alt+B, the card style dialog confirmed with Enter (and,
+// where the strip cannot be written, the message that says so confirmed with Enter too), then
+// Alt+S at once writes the help file.
 TEST_F(RealTool, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
 {
-    TempFolder folder;
-    const QString help = folder.write(u"loan.hlp"_s, "Loan\r\n#\r\n#\r\nbody {\r\n");
-    struct stat before;
-    ASSERT_EQ(::stat(QFile::encodeName(help).constData(), &before), 0);
-    const auto written = [&help, &before] {
-        struct stat now;
-        return ::stat(QFile::encodeName(help).constData(), &now) == 0 &&
-               (now.st_ino != before.st_ino || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-                now.st_mtim.tv_nsec != before.st_mtim.tv_nsec);
+    const struct
+    {
+        const char *closed;
+        bool stripIsAFolder; // a folder named as the strip: its write fails with a message
+    } cases[] = {
+        {"the card style dialog", false},
+        {"the card style dialog, then the message that the strip was not written", true},
     };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closed);
+        TempFolder folder;
+        const QString help = folder.write(u"loan.hlp"_s, "Loan\r\n#\r\n#\r\nbody {\r\n");
+        const QString strip = folder.path(u"loan.BMP"_s);
+        if (c.stripIsAFolder) {
+            ASSERT_TRUE(QDir().mkdir(strip));
+        }
+        struct stat before;
+        ASSERT_EQ(::stat(QFile::encodeName(help).constData(), &before), 0);
+        const auto written = [&help, &before] {
+            struct stat now;
+            return ::stat(QFile::encodeName(help).constData(), &now) == 0 &&
+                   (now.st_ino != before.st_ino || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
+                    now.st_mtim.tv_nsec != before.st_mtim.tv_nsec);
+        };
 
-    ToolRun run(*display, folder.folder(), ToolProgram, {help});
-    ASSERT_TRUE(run.started());
-    const qint64 pid = run.pid();
-    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
-    ASSERT_EQ(main.size(), 1u);
-    windows->focus(main[0]); // the user picks the window
+        ToolRun run(*display, folder.folder(), ToolProgram, {help});
+        ASSERT_TRUE(run.started());
+        const qint64 pid = run.pid();
+        const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
+        ASSERT_EQ(main.size(), 1u);
+        windows->focus(main[0]); // the user picks the window
 
-    ASSERT_TRUE(windows->pressKey('b', {XWindows::AltKey}));
-    ASSERT_EQ(windows->waitForWindows(pid, 2, 20000).size(), 2u) << "no card style dialog";
-    ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
-    // The dialog closes and the strip is written.
-    const QString strip = folder.path(u"loan.BMP"_s);
-    const QDeadlineTimer closed(20000);
-    while ((windows->windowsOf(pid).size() > 1 || !QFile::exists(strip)) && !closed.hasExpired())
-        QThread::msleep(50);
-    ASSERT_EQ(windows->windowsOf(pid).size(), 1u) << "the dialog stayed";
-    ASSERT_TRUE(QFile::exists(strip));
-    ASSERT_FALSE(written());
+        ASSERT_TRUE(windows->pressKey('b', {XWindows::AltKey}));
+        ASSERT_EQ(windows->waitForWindows(pid, 2, 20000).size(), 2u) << "no card style dialog";
+        ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
+        if (c.stripIsAFolder) {
+            ASSERT_TRUE(
+                waitUntil(20000, [&] { return windowNames(*windows, pid).contains(u"HlpGen"_s); }))
+                << "no message; shown: " << windowNames(*windows, pid).join(u", "_s).toStdString();
+            ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
+        }
+        // The dialog (and the message) close, and the strip is written (or stays a folder).
+        ASSERT_TRUE(waitUntil(20000,
+                              [&] {
+                                  return windows->windowsOf(pid).size() == 1 &&
+                                         (c.stripIsAFolder || QFileInfo(strip).isFile());
+                              }))
+            << "shown: " << windowNames(*windows, pid).join(u", "_s).toStdString();
+        EXPECT_EQ(QFileInfo(strip).isDir(), c.stripIsAFolder);
+        ASSERT_FALSE(written());
+        // Keys typed before the tool has asked for the keyboard back would go nowhere: a
+        // user's are not that fast. Without the tool asking, this waits in vain.
+        waitUntil(5000, [&] { return windows->focused() == main[0]; });
 
-    ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
-    const QDeadlineTimer bound(10000);
-    while (!written() && !bound.hasExpired())
-        QThread::msleep(50);
-    EXPECT_TRUE(written());
+        ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
+        EXPECT_TRUE(waitUntil(10000, written));
+    }
 }

@@ -1,35 +1,52 @@
 // Alt+S typed into the real tool while its Alt+H waits for a slow converter: the help file
 // gets the help text and the page its own file, as when one ran after the other.
+#include "filestate.h"
 #include "realtool.h"
 #include "tempfolder.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <utility>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// When the content of the file at path was last written, to the nanosecond.
+std::pair<qint64, long> modifiedAt(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+} // namespace
 
 TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFile)
 {
-    // A program folder of the tool's own whose bmp2png marks that it started, takes two
-    // seconds, then runs the real converter.
+    // A program folder of the tool's own whose bmp2png marks that it started, takes four
+    // seconds (the tool waits five), runs the real converter and marks that it finished.
     TempFolder program;
     ASSERT_TRUE(
         copyProgramFiles(program, {u"hlpgen"_s, u"base64"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s}));
     const QString started = program.path(u"bmp2png started"_s);
+    const QString finished = program.path(u"bmp2png finished"_s);
     writeScript(program, u"bmp2png"_s,
                 ": > '" + QFile::encodeName(started) +
-                    "'\nsleep 2\nexec '" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\n");
+                    "'\nsleep 4\n'" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\nstatus=$?\n: > '" +
+                    QFile::encodeName(finished) + "'\nexit $status\n");
 
     // The title's trailing blanks are not read, so the help file written differs from this.
     TempFolder docs;
     const QByteArray helpText = "Loan\r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\nMonthly payment.\r\n";
     const QString help = docs.write(u"loan.hlp"_s, "Loan   \r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\n"
                                                    "Monthly payment.\r\n");
+    const FileState helpBefore(help);
 
     ToolRun tool(*display, docs.folder(), program.path(u"hlpgen"_s), {help});
     ASSERT_TRUE(tool.started());
@@ -48,12 +65,27 @@ TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFile)
     ASSERT_TRUE(waitUntil(20000, [&] { return QFile::exists(started); }));
     windows->focus(main[0]);
     ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
+    // The keys have reached the X server, and so the tool's queue, while Alt+H waits for the
+    // converter: the tool takes them when it lets events run inside Alt+H.
+    ASSERT_FALSE(QFile::exists(finished))
+        << "the converter had finished before Alt+S was typed: nothing nests";
 
+    // The outcome: the help file written, the page and (unless the picture is inside it)
+    // the picture beside it.
     const QString page = docs.path(u"loan.HTM"_s);
-    EXPECT_TRUE(waitUntil(20000, [&] { return QFile::exists(page); }))
-        << "no page; the help file holds:\n"
+    const auto pageWritten = [&] {
+        const QByteArray text = TempFolder::read(page);
+        return text.endsWith("</HTML>\r\n") &&
+               (text.contains("base64,") || QFile::exists(docs.path(u"loan_HTM.png"_s)));
+    };
+    EXPECT_TRUE(waitUntil(20000, [&] { return !(FileState(help) == helpBefore) && pageWritten(); }))
+        << "no page, or the help file was not written; the help file holds:\n"
         << TempFolder::read(help).left(200).constData();
-    QThread::msleep(500); // a write that would follow the page's
+    EXPECT_TRUE(QFile::exists(finished));
+    if (QFile::exists(page)) {
+        EXPECT_LE(modifiedAt(help), modifiedAt(page))
+            << "the help file was written after the page, not inside Alt+H";
+    }
     EXPECT_EQ(TempFolder::read(help), helpText);
     const QByteArray written = TempFolder::read(page);
     EXPECT_TRUE(written.startsWith("<!DOCTYPE HTML")) << written.left(200).constData();

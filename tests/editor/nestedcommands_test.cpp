@@ -4,10 +4,12 @@
 #include "editor/picturebutton.h"
 #include "outputsfixture.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -49,6 +51,15 @@ public:
         writeLines(QStringLiteral("docs/shown.hlp"),
                    {QStringLiteral("Shown"), QStringLiteral("A#B#C#D#E#"), QStringLiteral("F#"),
                     QStringLiteral("Another program.")});
+        // Its saved pictures, which an Open of shown.hlp loads into the window's picture
+        // surfaces: a picture command run around it saves the picture it drew, not what its
+        // surface shows by then.
+        for (const auto &[name, colour] :
+             {std::pair{"shown.BMP", Qt::magenta}, std::pair{"shown.CRD", Qt::cyan}}) {
+            QImage picture(24, 8, QImage::Format_RGB32);
+            picture.fill(colour);
+            EXPECT_TRUE(picture.save(docs + QString::fromLatin1(name), "BMP"));
+        }
         commun = Commun();
         document.clearFields();
         document.resetRows();

@@ -119,6 +119,7 @@ TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
 
 TEST_F(ReadFailuresTest, NextSaveAsksWhereToWriteAndACancelLeavesTheFileAsItWas)
 {
+    NormalUser::alsoRunInChild(); // the file without read permission
     // What the directory entry says about the file: a file written in its place is a new
     // one, whatever its content.
     const auto stateOf = [](const QString &path) {

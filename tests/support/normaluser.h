@@ -7,7 +7,9 @@
 // the case runs directly. The child is a fresh test program with this one test (not a fork
 // of this process, whose Qt threads it would not have), so a window works there too. Its
 // output shows in this test's, and a child that fails, skips or runs past two minutes
-// fails this test.
+// fails this test. The build may lie in a folder closed to other users (CI clones under
+// root's home): the child runs from copies of the test program and of the programs the case
+// names, so that it always runs.
 
 #include <gtest/gtest.h>
 #include <QByteArray>
@@ -39,6 +41,14 @@ inline QString preparedFolder()
     return qEnvironmentVariable(PreparedFolderVariable);
 }
 
+// The program at path, a program of the build that a case runs: in a child, the copy that
+// alsoRunInChild put in its prepared folder; elsewhere path itself.
+inline QString program(const QString &path)
+{
+    const QString folder = preparedFolder();
+    return folder.isEmpty() ? path : folder + QLatin1Char('/') + QFileInfo(path).fileName();
+}
+
 // Whether the user nobody reaches path (each folder on the way, and path itself, with the
 // rights in need), given that it is neither owner nor in the group of any of them.
 inline bool reaches(const QString &path, mode_t need = S_IROTH)
@@ -58,20 +68,10 @@ inline bool reaches(const QString &path, mode_t need = S_IROTH)
 // Under root, runs the current test in a child as the normal user and expects it to pass.
 // prepare, when given, first runs as root on the folder that the child has as its
 // temporary folder, home and current folder (owned by the normal user), to hand the child
-// what only root can make; groups are the child's supplementary groups. needs are folders
-// of the build that the case uses: where one is closed to other users, the child is not
-// run, and the output says so.
+// what only root can make; groups are the child's supplementary groups.
 inline void runCurrentTestInChild(const std::function<void(const QString &)> &prepare = {},
-                                  const std::vector<gid_t> &groups = {},
-                                  const QStringList &needs = {})
+                                  const std::vector<gid_t> &groups = {})
 {
-    for (const QString &folder : needs) {
-        if (!reaches(folder, S_IROTH | S_IXOTH)) {
-            std::cout << "Not run as the normal user " << Uid << ": " << folder.toStdString()
-                      << " is closed to other users\n";
-            return;
-        }
-    }
     const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name = QString::fromLatin1(test->test_suite_name()) + QLatin1Char('.') +
                          QString::fromLatin1(test->name());
@@ -122,10 +122,14 @@ inline void runCurrentTestInChild(const std::function<void(const QString &)> &pr
         child.waitForFinished(10000);
     }
     const QByteArray output = child.readAll();
-    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.contains("[  PASSED  ] 1 test."))
-        << "as the normal user " << Uid << (ended ? "" : ", stopped after two minutes") << ":\n"
-        << output.toStdString();
+    const bool passed = ended && child.exitStatus() == QProcess::NormalExit &&
+                        child.exitCode() == 0 && output.contains("[  PASSED  ] 1 test.");
+    EXPECT_TRUE(passed) << "as the normal user " << Uid
+                        << (ended ? "" : ", stopped after two minutes") << ":\n"
+                        << output.toStdString();
+    if (passed)
+        std::cout << "Passed as the normal user " << Uid << " too, from " << program.toStdString()
+                  << "\n";
 }
 
 // For a case that needs a normal user: true when this process is root and the case has run
@@ -140,11 +144,20 @@ inline bool ranInChild()
 
 // For a case that runs for every user, with rows that only a normal user reaches (a file
 // without read permission): under root it runs in a child as the normal user as well, and
-// then the caller runs it as root.
-inline void alsoRunInChild(const QStringList &needs = {})
+// then the caller runs it as root. programs are the build's programs (full paths) that the
+// case runs, each through program(): the child gets copies of them.
+inline void alsoRunInChild(const QStringList &programs = {})
 {
-    if (::geteuid() == 0)
-        runCurrentTestInChild({}, {}, needs);
+    if (::geteuid() != 0)
+        return;
+    runCurrentTestInChild([&programs](const QString &folder) {
+        for (const QString &path : programs) {
+            const QString copy = folder + QLatin1Char('/') + QFileInfo(path).fileName();
+            EXPECT_TRUE(QFile::copy(path, copy) &&
+                        ::chmod(QFile::encodeName(copy).constData(), 0755) == 0)
+                << "no copy of " << path.toStdString() << " for the normal user";
+        }
+    });
 }
 
 } // namespace NormalUser

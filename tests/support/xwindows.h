@@ -135,6 +135,16 @@ public:
         return true;
     }
 
+    // The window that has the keyboard focus (the root window, or none, when no window has).
+    xcb_window_t focused()
+    {
+        xcb_get_input_focus_reply_t *reply =
+            xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+        const xcb_window_t window = reply ? reply->focus : xcb_window_t(XCB_WINDOW_NONE);
+        std::free(reply);
+        return window;
+    }
+
     // Gives window the keyboard focus, as a window manager does when the user picks the
     // window; without one, nothing else would.
     void focus(xcb_window_t window)

@@ -34,7 +34,7 @@ ProgramRun run(const QString &program, const QStringList &arguments,
     QProcess process;
     if (fileSizeLimit)
         limitFileSizeOfChild(process, *fileSizeLimit);
-    process.start(QStringLiteral(HLP_PROGRAM_FOLDER "/") + program, arguments);
+    process.start(NormalUser::program(QStringLiteral(HLP_PROGRAM_FOLDER "/") + program), arguments);
     EXPECT_TRUE(process.waitForFinished(10000)) << program.toStdString();
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardError()};
@@ -227,7 +227,8 @@ TEST(Converters, FullDiskFailsWithTheReasonAndKeepsTheOutputAsItWas)
 
 TEST(Converters, RefuseAPipeFolderUnreadableOrHugeInputAtOnceSayingWhy)
 {
-    NormalUser::alsoRunInChild({QStringLiteral(HLP_PROGRAM_FOLDER)});
+    NormalUser::alsoRunInChild({QStringLiteral(HLP_PROGRAM_FOLDER "/base64"),
+                                QStringLiteral(HLP_PROGRAM_FOLDER "/bmp2png")});
     const std::map<std::string_view, QByteArray> reasons{
         {"pipe", FileReason::notRegularFile().toUtf8()},
         {"folder", FileReason::folderHasThatName().toUtf8()},
