@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -308,14 +309,24 @@ TEST_F(RealTool, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
         const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
         ASSERT_EQ(main.size(), 1u);
         windows->focus(main[0]); // the user picks the window
+        // A dialog or message takes the keyboard a moment after it shows: an Enter typed
+        // before would go to the main window. A user's eyes wait for it; so does the test.
+        const auto dialogHasTheKeyboard = [&] {
+            const xcb_window_t focused = windows->focused();
+            const std::vector<xcb_window_t> shown = windows->windowsOf(pid);
+            return focused != main[0] &&
+                   std::find(shown.begin(), shown.end(), focused) != shown.end();
+        };
 
         ASSERT_TRUE(windows->pressKey('b', {XWindows::AltKey}));
         ASSERT_EQ(windows->waitForWindows(pid, 2, 20000).size(), 2u) << "no card style dialog";
+        waitUntil(5000, dialogHasTheKeyboard);
         ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
         if (c.stripIsAFolder) {
             ASSERT_TRUE(
                 waitUntil(20000, [&] { return windowNames(*windows, pid).contains(u"HlpGen"_s); }))
                 << "no message; shown: " << windowNames(*windows, pid).join(u", "_s).toStdString();
+            waitUntil(5000, dialogHasTheKeyboard);
             ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
         }
         // The dialog (and the message) close, and the strip is written (or stays a folder).

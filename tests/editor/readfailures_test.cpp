@@ -60,6 +60,24 @@ protected:
         QTest::mouseClick(w.openButton(), Qt::LeftButton);
     }
 
+    // The three ways a document file is read, each starting the window with startOn: given
+    // at start-up, chosen in Open, and found as the help file beside a listing.
+    struct Route
+    {
+        const char *route;
+        std::function<void()> read;
+    };
+    std::vector<Route> routesTo(const Unreadable &u,
+                                std::function<HlpGen &(const QString &)> startOn)
+    {
+        const QString listing = u.file.folder + QStringLiteral("prime.kvp");
+        return {
+            {"start-up", [=] { startOn(u.file.path); }},
+            {"open", [=, this] { open(startOn(QString()), u.file.path); }},
+            {"beside a listing", [=] { startOn(listing); }},
+        };
+    }
+
     void expectTold(const Unreadable &u)
     {
         if (!u.reason) {
@@ -83,16 +101,8 @@ TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
     for (const Unreadable &u : unreadableFiles()) {
         SCOPED_TRACE(u.file.kind);
         const QString listing = u.file.folder + QStringLiteral("prime.kvp");
-        const struct
-        {
-            const char *route;
-            std::function<void()> read;
-        } routes[] = {
-            {"start-up", [&] { start(u.file.path); }},
-            {"open", [&] { open(start(), u.file.path); }},
-            {"beside a listing", [&] { start(listing); }},
-        };
-        for (const auto &route : routes) {
+        for (const Route &route :
+             routesTo(u, [this](const QString &path) -> HlpGen & { return start(path); })) {
             SCOPED_TRACE(route.route);
             commun = Commun();
             document.clearFields();
@@ -132,17 +142,8 @@ TEST_F(ReadFailuresTest, NextSaveAsksWhereToWriteAndACancelLeavesTheFileAsItWas)
         if (!u.reason)
             continue; // a folder is no file to replace
         SCOPED_TRACE(u.file.kind);
-        const QString listing = u.file.folder + QStringLiteral("prime.kvp");
-        const struct
-        {
-            const char *route;
-            std::function<void()> read;
-        } routes[] = {
-            {"start-up", [&] { startActive(u.file.path); }},
-            {"open", [&] { open(startActive(), u.file.path); }},
-            {"beside a listing", [&] { startActive(listing); }},
-        };
-        for (const auto &route : routes) {
+        for (const Route &route :
+             routesTo(u, [this](const QString &path) -> HlpGen & { return startActive(path); })) {
             SCOPED_TRACE(route.route);
             commun = Commun();
             document.clearFields();
