@@ -1,15 +1,11 @@
 #pragma once
 
-// Cases that need a normal user's rights (a read-only file or folder refused, a file
-// without read permission) when the suite runs as root, as CI does. The test program runs
-// the current test once more in a child that has dropped to the user nobody (65534), where
-// root's rights no longer apply; in the child, and whenever the suite runs as a normal user,
-// the case runs directly. The child is a fresh test program with this one test (not a fork
-// of this process, whose Qt threads it would not have), so a window works there too. Its
-// output shows in this test's, and a child that fails, skips or runs past two minutes
-// fails this test. The build may lie in a folder closed to other users (CI clones under
-// root's home): the child runs from copies of the test program and of the programs the case
-// names, so that it always runs.
+// Cases that need a normal user's rights (a read-only file refused, a file without read
+// permission) also run when the suite runs as root, as CI does: the current test runs once
+// more in a fresh test program dropped to the user nobody (65534), from copies of itself and
+// of the programs the case names (the build may lie in a folder closed to other users). A
+// child that fails, skips or runs past two minutes fails the test; as a normal user already,
+// the case simply runs.
 
 #include <gtest/gtest.h>
 #include <QByteArray>
@@ -96,6 +92,8 @@ inline void runCurrentTestInChild(const std::function<void(const QString &)> &pr
     if (prepare)
         prepare(home.path());
 
+    // A fresh test program, not a fork of this process, whose Qt threads a fork would not
+    // have: a window works in the child too.
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *key : {"TMPDIR", "HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"})
