@@ -238,6 +238,6 @@ TEST(ProgramRunner, FailingProgramIsNotStoppedByATerminalWithTostop)
     const std::string output = terminal.readAll().toStdString();
     ASSERT_TRUE(finished) << output;
     EXPECT_EQ(terminal.exitCode(), 0) << output;
-    EXPECT_EQ(TempFolder::read(temp.path(u"reason"_s)).toStdString(), "ended with exit code 1")
+    EXPECT_EQ(QString::fromUtf8(TempFolder::read(temp.path(u"reason"_s))), RunReason::exitCode(1))
         << output;
 }
