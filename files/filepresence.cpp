@@ -38,7 +38,5 @@ bool fileIsPresent(const QString &path)
 
 bool fileIsReadable(const QString &path)
 {
-    if (path.isEmpty())
-        return false;
     return bool(InputFile::check(PathCase::resolve(path)));
 }

@@ -151,8 +151,6 @@ Outcome check(const QString &path)
 
 Outcome open(const QString &path, QFile &file)
 {
-    if (path.isEmpty())
-        return Outcome::failed(FileReason::noFileName());
     OpenFile opened;
     qint64 size = 0;
     if (Outcome done = opened.open(PathCase::resolve(path), &size); !done)
@@ -163,8 +161,6 @@ Outcome open(const QString &path, QFile &file)
 Outcome readAll(const QString &path, QByteArray &data)
 {
     data.clear();
-    if (path.isEmpty())
-        return Outcome::failed(FileReason::noFileName());
     OpenFile file;
     qint64 size = 0;
     if (Outcome opened = file.open(PathCase::resolve(path), &size); !opened)

@@ -2,7 +2,7 @@
 
 #include "document/blanks.h"
 #include "document/commun.h"
-#include "document/filenames.h"
+#include "files/filepresence.h"
 #include "files/filereasons.h"
 #include "files/inputfile.h"
 #include "files/pathcase.h"

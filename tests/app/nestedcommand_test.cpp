@@ -36,10 +36,11 @@ TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFile)
         copyProgramFiles(program, {u"hlpgen"_s, u"base64"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s}));
     const QString started = program.path(u"bmp2png started"_s);
     const QString finished = program.path(u"bmp2png finished"_s);
-    writeScript(program, u"bmp2png"_s,
-                ": > '" + QFile::encodeName(started) +
-                    "'\nsleep 4\n'" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\nstatus=$?\n: > '" +
-                    QFile::encodeName(finished) + "'\nexit $status\n");
+    const QByteArray slowConverter = "#!/bin/sh\n: > '" + QFile::encodeName(started) +
+                                     "'\nsleep 4\n'" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\n"
+                                     "status=$?\n: > '" +
+                                     QFile::encodeName(finished) + "'\nexit $status\n";
+    program.writeExecutable(u"bmp2png"_s, slowConverter);
 
     // The title's trailing blanks are not read, so the help file written differs from this.
     TempFolder docs;

@@ -28,17 +28,18 @@ TEST_F(RealTool, ConverterAndViewerStartWithTheFileSizeSignalAtItsDefault)
         copyProgramFiles(program, {u"hlpgen"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s, u"base64"_s}));
     program.write(u"Sorbane.ini"_s, "[CHOIX]\r\nLangue=EN\r\n"); // no language chooser first
     const QString converterRecord = program.path(u"bmp2png.record"_s);
-    writeScript(program, u"bmp2png"_s,
-                recordIgnoredSignals(QFile::encodeName(converterRecord)) +
-                    "exec '" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\n");
+    program.writeExecutable(
+        u"bmp2png"_s, "#!/bin/sh\n" + recordIgnoredSignals(QFile::encodeName(converterRecord)) +
+                          "exec '" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\n");
     const QString document = program.write(u"page.hlp"_s, "Page\r\n#\r\n#\r\n");
     // xdg-open, first on the path, records its ignored signals and what it was handed.
     TempFolder bin;
     const QString viewerRecord = bin.path(u"record"_s);
     const QString opened = bin.path(u"opened"_s);
-    writeScript(bin, u"xdg-open"_s,
-                "echo \"$1\" > '" + QFile::encodeName(opened) + "'\n" +
-                    recordIgnoredSignals(QFile::encodeName(viewerRecord)));
+    bin.writeExecutable(u"xdg-open"_s, "#!/bin/sh\n"
+                                       "echo \"$1\" > '" +
+                                           QFile::encodeName(opened) + "'\n" +
+                                           recordIgnoredSignals(QFile::encodeName(viewerRecord)));
 
     ToolRun tool(*display, program.folder(), program.path(u"hlpgen"_s), {document},
                  {.pathFirst = {bin.folder()}, .fileSizeLimit = {}});

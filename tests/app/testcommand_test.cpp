@@ -12,17 +12,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// Writes an executable script at path in folder.
-void writeScript(const TempFolder &folder, const QString &path, const QByteArray &text)
-{
-    const QString file = folder.write(path, text);
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
-} // namespace
-
 TEST(TestCommand, LeavesTheToolsBuildFolderAndItsProgramFolderAlone)
 {
     TempFolder repository;
@@ -30,13 +19,13 @@ TEST(TestCommand, LeavesTheToolsBuildFolderAndItsProgramFolderAlone)
         ASSERT_TRUE(QDir(repository.folder()).mkpath(folder));
     ASSERT_TRUE(QFile::copy(QStringLiteral(HLP_SOURCE_DIR "/scripts/test.sh"),
                             repository.path(u"scripts/test.sh"_s)));
-    writeScript(repository, u"scripts/install-deps.sh"_s, "#!/bin/sh\nexit 0\n");
+    repository.writeExecutable(u"scripts/install-deps.sh"_s, "#!/bin/sh\nexit 0\n");
     // cmake and ctest note their arguments, one run a line.
     const QString log = repository.path(u"calls.log"_s);
     for (const QString &program : {u"cmake"_s, u"ctest"_s})
-        writeScript(repository, u"fake/"_s + program,
-                    "#!/bin/sh\necho \"$(basename \"$0\") $*\" >> '" + QFile::encodeName(log) +
-                        "'\n");
+        repository.writeExecutable(u"fake/"_s + program,
+                                   "#!/bin/sh\necho \"$(basename \"$0\") $*\" >> '" +
+                                       QFile::encodeName(log) + "'\n");
     const QByteArray settings = "[CHOIX]\r\nLangue=EN\r\nCadrage=Oui\r\n";
     const QString settingsFile = repository.write(u"build/bin/Sorbane.ini"_s, settings);
     const QString phrases = repository.write(u"build/bin/vemlxDE.lan"_s, "Titel\r\n");

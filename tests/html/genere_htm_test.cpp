@@ -68,8 +68,7 @@ private:
 // the real one.
 void placeScript(const TempFolder &programs, const QString &name, const QByteArray &script)
 {
-    const QString path = programs.write(name, script);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    programs.writeExecutable(name, script);
     const QString other = name == u"base64"_s ? u"bmp2png"_s : u"base64"_s;
     QFile::link(QStringLiteral(HLP_PROGRAM_FOLDER "/") + other, programs.path(other));
 }

@@ -55,10 +55,8 @@ qint64 pidIn(const QString &file)
 TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
 {
     TempFolder temp;
-    const QString script = temp.write(u"exits.sh"_s, "#!/bin/sh\nexit \"$1\"\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    const QString killed = temp.write(u"killed.sh"_s, "#!/bin/sh\nkill -9 $$\n");
-    QFile::setPermissions(killed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString script = temp.writeExecutable(u"exits.sh"_s, "#!/bin/sh\nexit \"$1\"\n");
+    const QString killed = temp.writeExecutable(u"killed.sh"_s, "#!/bin/sh\nkill -9 $$\n");
     const QString notExecutable = temp.write(u"plain.sh"_s, "#!/bin/sh\nexit 0\n");
 
     const Outcome ran = runProgramAndWait(script, {u"0"_s}, 5000);
@@ -89,12 +87,11 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
 {
     TempFolder temp;
     // Starts a child that outlives it, then sleeps itself.
-    const QString script = temp.write(u"hangs.sh"_s, "#!/bin/sh\n"
-                                                     "sleep 60 &\n"
-                                                     "echo $! > \"$1\"\n"
-                                                     "echo $$ > \"$2\"\n"
-                                                     "exec sleep 60\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString script = temp.writeExecutable(u"hangs.sh"_s, "#!/bin/sh\n"
+                                                               "sleep 60 &\n"
+                                                               "echo $! > \"$1\"\n"
+                                                               "echo $$ > \"$2\"\n"
+                                                               "exec sleep 60\n");
     const QString childFile = temp.path(u"child.pid"_s);
     const QString ownFile = temp.path(u"own.pid"_s);
 
@@ -118,12 +115,12 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
 TEST(ProgramRunner, ProcessLeftInTheBackgroundEndsWithTheProgram)
 {
     TempFolder temp;
-    const QString script = temp.write(u"leaves.sh"_s, "#!/bin/sh\n"
-                                                      "sleep 60 &\n"
-                                                      "echo $! > \"$1\"\n"
-                                                      "if [ \"$2\" = kill ]; then kill -9 $$; fi\n"
-                                                      "exit \"$2\"\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString script =
+        temp.writeExecutable(u"leaves.sh"_s, "#!/bin/sh\n"
+                                             "sleep 60 &\n"
+                                             "echo $! > \"$1\"\n"
+                                             "if [ \"$2\" = kill ]; then kill -9 $$; fi\n"
+                                             "exit \"$2\"\n");
     const struct
     {
         QString ending;
@@ -150,9 +147,8 @@ TEST(ProgramRunner, ProgramStartsWithTheFileSizeSignalAtItsDefault)
     catchFileSizeSignal();
     TempFolder temp;
     const QString record = temp.path(u"record"_s);
-    const QString script = temp.write(
+    const QString script = temp.writeExecutable(
         u"records.sh"_s, "#!/bin/sh\n" + recordIgnoredSignals(QFile::encodeName(record)));
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const bool ran = bool(runProgramAndWait(script, {}, 5000));
     sigaction(SIGXFSZ, &previous, nullptr);
     ASSERT_TRUE(ran);
@@ -166,10 +162,9 @@ TEST(ProgramRunner, ProgramRunsInASessionOfItsOwnWithoutATerminal)
     // tool was started is stopped there under "stty tostop" until its bound kills it.
     TempFolder temp;
     const QString script =
-        temp.write(u"session.sh"_s, "#!/bin/sh\n"
-                                    "echo $$ > \"$1\"\n"
-                                    "cut -d ' ' -f 6,7 /proc/$$/stat > \"$2\"\n");
-    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        temp.writeExecutable(u"session.sh"_s, "#!/bin/sh\n"
+                                              "echo $$ > \"$1\"\n"
+                                              "cut -d ' ' -f 6,7 /proc/$$/stat > \"$2\"\n");
     const QString pidFile = temp.path(u"pid"_s);
     const QString sessionFile = temp.path(u"session"_s);
     ASSERT_TRUE(runProgramAndWait(script, {pidFile, sessionFile}, 5000));

@@ -34,15 +34,6 @@ inline const QString ToolProgram = QStringLiteral(HLP_PROGRAM_FOLDER "/hlpgen");
     return true;
 }
 
-// Writes an executable shell script named name in folder, text after its "#!/bin/sh" line;
-// returns its path.
-inline QString writeScript(const TempFolder &folder, const QString &name, const QByteArray &text)
-{
-    const QString path = folder.write(name, "#!/bin/sh\n" + text);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return path;
-}
-
 // Waits at most ms for done() to hold, as the tool's outcome is waited for; returns whether
 // it did.
 template <typename Done>

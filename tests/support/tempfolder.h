@@ -24,6 +24,15 @@ public:
         return file;
     }
 
+    // Writes a program (a script with its "#!" line) to a file in the folder that its owner
+    // may run, and returns its path.
+    QString writeExecutable(const QString &name, const QByteArray &text) const
+    {
+        const QString file = write(name, text);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return file;
+    }
+
     // The bytes of a file in the folder (or at a full path); empty when missing.
     static QByteArray read(const QString &file)
     {
