@@ -1,3 +1,4 @@
+#include "filestate.h"
 #include "oddfiles.h"
 #include "realtool.h"
 #include "tempfolder.h"
@@ -294,13 +295,9 @@ TEST_F(RealTool, AltShortcutsActRightAfterADialogClosesWithoutAWindowManager)
         if (c.stripIsAFolder) {
             ASSERT_TRUE(QDir().mkdir(strip));
         }
-        struct stat before;
-        ASSERT_EQ(::stat(QFile::encodeName(help).constData(), &before), 0);
+        const FileState before(help);
         const auto written = [&help, &before] {
-            struct stat now;
-            return ::stat(QFile::encodeName(help).constData(), &now) == 0 &&
-                   (now.st_ino != before.st_ino || now.st_mtim.tv_sec != before.st_mtim.tv_sec ||
-                    now.st_mtim.tv_nsec != before.st_mtim.tv_nsec);
+            return QFileInfo::exists(help) && FileState(help) != before;
         };
 
         ToolRun run(*display, folder.folder(), ToolProgram, {help});

@@ -4,6 +4,7 @@
 // next save. A missing file starts a new document in silence.
 #include "editor/commandline.h"
 #include "files/filereasons.h"
+#include "filestate.h"
 #include "normaluser.h"
 #include "oddfiles.h"
 #include "outputsfixture.h"
@@ -13,7 +14,6 @@
 
 #include <optional>
 #include <string_view>
-#include <sys/stat.h>
 
 namespace {
 
@@ -130,14 +130,6 @@ TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
 TEST_F(ReadFailuresTest, NextSaveAsksWhereToWriteAndACancelLeavesTheFileAsItWas)
 {
     NormalUser::alsoRunInChild(); // the file without read permission
-    // What the directory entry says about the file: a file written in its place is a new
-    // one, whatever its content.
-    const auto stateOf = [](const QString &path) {
-        struct stat status = {};
-        ::lstat(QFile::encodeName(path).constData(), &status);
-        return std::tuple(status.st_ino, status.st_mode, status.st_size, status.st_mtim.tv_sec,
-                          status.st_mtim.tv_nsec);
-    };
     for (const Unreadable &u : unreadableFiles()) {
         if (!u.reason)
             continue; // a folder is no file to replace
@@ -147,14 +139,14 @@ TEST_F(ReadFailuresTest, NextSaveAsksWhereToWriteAndACancelLeavesTheFileAsItWas)
             SCOPED_TRACE(route.route);
             commun = Commun();
             document.clearFields();
-            const auto before = stateOf(u.file.path);
+            const FileState before(u.file.path);
             const QStringList entries = QDir(u.file.folder).entryList(QDir::AllEntries);
             EXPECT_TRUE(returnsAtOnceHere(u.file.path, route.read));
             platform.fileDialogKinds.clear();
             press(Qt::Key_S); // the Save dialog has no answer: cancelled
 
             EXPECT_EQ(platform.fileDialogKinds, std::vector{FileDialogKind::Save});
-            EXPECT_EQ(stateOf(u.file.path), before);
+            EXPECT_EQ(FileState(u.file.path), before);
             EXPECT_EQ(QDir(u.file.folder).entryList(QDir::AllEntries), entries);
             EXPECT_TRUE(platform.writeFailures.empty());
             platform.readFailures.clear();
