@@ -2,6 +2,7 @@
 
 #include "files/filesizesignal.h"
 #include "ignoredsignals.h"
+#include "leftovers.h"
 #include "tempfolder.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <csignal>
 #include <termios.h>
@@ -18,39 +18,6 @@
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// True while the process runs; a zombie waiting for its parent counts as ended.
-bool isRunning(qint64 pid)
-{
-    QFile stat(u"/proc/%1/stat"_s.arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close >= 0 && line.size() > close + 2 && line[close + 2] != 'Z';
-}
-
-// Waits up to two seconds for a killed process to be gone.
-bool ends(qint64 pid)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (isRunning(pid)) {
-        if (timer.elapsed() > 2000)
-            return false;
-        QThread::msleep(10);
-    }
-    return true;
-}
-
-qint64 pidIn(const QString &file)
-{
-    return TempFolder::read(file).trimmed().toLongLong();
-}
-
-} // namespace
 
 TEST(ProgramRunner, SuccessIsANormalExitWithCodeZeroAndEveryFailureIsTold)
 {
@@ -94,6 +61,7 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
                                                                "exec sleep 60\n");
     const QString childFile = temp.path(u"child.pid"_s);
     const QString ownFile = temp.path(u"own.pid"_s);
+    const Leftovers leftovers({childFile, ownFile});
 
     QElapsedTimer timer;
     timer.start();
@@ -106,8 +74,8 @@ TEST(ProgramRunner, ProgramPastItsBoundIsEndedWithEveryProcessItStarted)
     const qint64 own = pidIn(ownFile);
     ASSERT_GT(child, 0);
     ASSERT_GT(own, 0);
-    EXPECT_TRUE(ends(own));
-    EXPECT_TRUE(ends(child));
+    EXPECT_TRUE(endsWithin(own, 2000));
+    EXPECT_TRUE(endsWithin(child, 2000));
 }
 
 // A converter that leaves a process running in the background, and then exits 0, fails or
@@ -129,12 +97,11 @@ TEST(ProgramRunner, ProcessLeftInTheBackgroundEndsWithTheProgram)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.ending.toStdString());
         const QString childFile = temp.path(u"child-"_s + c.ending);
+        const Leftovers leftovers({childFile});
         EXPECT_EQ(bool(runProgramAndWait(script, {childFile, c.ending}, 5000)), c.success);
         const qint64 child = pidIn(childFile);
         ASSERT_GT(child, 0);
-        EXPECT_TRUE(ends(child));
-        if (isRunning(child))
-            ::kill(pid_t(child), SIGKILL);
+        EXPECT_TRUE(endsWithin(child, 2000));
     }
 }
 
