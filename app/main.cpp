@@ -3,6 +3,7 @@
 #include "document/documentaide.h"
 #include "editor/hlpgen.h"
 #include "files/filesizesignal.h"
+#include "platform/endingsignals.h"
 #include "platform/fonts.h"
 #include "platform/qtplatform.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     catchFileSizeSignal();
+    catchEndingSignals();
 
     // The words after the program's name are the user's file, never options for Qt: Qt is
     // given the program's name alone (its environment variables still apply).

@@ -8,6 +8,7 @@
 #include "files/safewrite.h"
 #include "html/entitytable.h"
 #include "html/stripconverters.h"
+#include "platform/endingsignals.h"
 #include "platform/platform.h"
 
 #include <QImage>
@@ -152,6 +153,8 @@ PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &
         return fail(output.page, QStringLiteral("no temporary folder for the card picture: ") +
                                      workFolder.errorString());
     }
+    // The folder goes also when the tool is ended (a kill, a logout) while a converter runs.
+    const FolderRemovedOnSignal removedWithTheTool(workFolder.path());
     if (const Outcome saved = saveBitmap(strip, bitmapPath); !saved) {
         platform.setBusyPointer(false);
         return fail(output.page,

@@ -1,5 +1,7 @@
 #include "platform/programrunner.h"
 
+#include "platform/endingsignals.h"
+
 #include <QProcess>
 
 #include <csignal>
@@ -45,6 +47,8 @@ Outcome runProgramAndWait(const QString &program, const QStringList &arguments, 
     // The program's id names its session and its process group (read now: once it has ended,
     // QProcess no longer tells it).
     const auto group = static_cast<pid_t>(process.processId());
+    // Should the tool itself be ended meanwhile (a kill, a logout), the group ends too.
+    const GroupEndedOnSignal endedWithTheTool(group);
     const bool finished = process.waitForFinished(timeoutMs);
     // However the program ended (or is to end), what it started and left in its group ends
     // with it: a background process of a converter that exited 0 is not left running. The

@@ -48,11 +48,27 @@ bool waitUntil(int ms, Done done)
     return true;
 }
 
+// Asks the tool whose main window is main for its HTML page as a user does: Alt+H, then Enter
+// in the image mode dialog (its default button). Returns whether the dialog showed and both
+// keys went in.
+inline bool pressAltHAndConfirmImageMode(XWindows &windows, qint64 pid, xcb_window_t main)
+{
+    windows.focus(main);
+    if (!windows.pressKey('h', {XWindows::AltKey}))
+        return false;
+    const std::vector<xcb_window_t> shown = windows.waitForWindows(pid, 2, 20000);
+    if (shown.size() != 2)
+        return false;
+    windows.focus(shown[0] == main ? shown[1] : shown[0]);
+    return windows.pressKey(XWindows::ReturnKey);
+}
+
 // What a start adds to what a user's shell gives the program.
 struct StartAdditions
 {
     QStringList pathFirst;               // folders searched for programs ahead of PATH
     std::optional<rlim_t> fileSizeLimit; // a shell's `ulimit -f`, in bytes (filesizelimit.h)
+    QStringList variables = {};          // "NAME=value": set in its environment
 };
 
 // program started with arguments in folder, showing its windows on display; killed at the
@@ -68,6 +84,10 @@ public:
             const QString path = environment.value(QStringLiteral("PATH"));
             environment.insert(QStringLiteral("PATH"),
                                (additions.pathFirst + QStringList{path}).join(QLatin1Char(':')));
+        }
+        for (const QString &variable : additions.variables) {
+            const qsizetype equals = variable.indexOf(QLatin1Char('='));
+            environment.insert(variable.left(equals), variable.mid(equals + 1));
         }
         if (additions.fileSizeLimit)
             limitFileSizeOfChild(process, *additions.fileSizeLimit);
