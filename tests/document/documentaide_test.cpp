@@ -71,3 +71,38 @@ TEST(DocumentAide, CursorStaysInsideTheBody)
     doc.setBodyCursor(-3);
     EXPECT_EQ(doc.bodyCursor(), 0);
 }
+
+TEST(DocumentAide, CopyTakesEveryPartAndEachRowsModeOverWhatWasThere)
+{
+    // Each row merged alone, over a document whose rows are the other way round, so that a
+    // row's mode left out of the copy shows in either direction.
+    for (const bool upperMerged : {true, false}) {
+        SCOPED_TRACE(upperMerged ? "upper merged" : "lower merged");
+        DocumentAide from;
+        from.setTitle(QStringLiteral("Prime"));
+        for (int slot = 0; slot < 9; ++slot)
+            from.setCaption(slot, QStringLiteral("key %1").arg(slot));
+        from.setRowMerged(Row::Upper, upperMerged);
+        from.setRowMerged(Row::Lower, !upperMerged);
+        from.setBody(QStringLiteral("first\r\nsecond"));
+        from.setBodyCursor(7);
+
+        DocumentAide to;
+        to.setTitle(QStringLiteral("Old"));
+        for (int slot = 0; slot < 10; ++slot)
+            to.setCaption(slot, QStringLiteral("old %1").arg(slot));
+        to.setRowMerged(Row::Upper, !upperMerged);
+        to.setRowMerged(Row::Lower, upperMerged);
+        to.setBody(QStringLiteral("old body text"));
+        to.setBodyCursor(12);
+
+        to.copyFrom(from);
+        EXPECT_EQ(to.title(), from.title());
+        for (int slot = 0; slot < 10; ++slot)
+            EXPECT_EQ(to.caption(slot), from.caption(slot)) << slot;
+        EXPECT_EQ(to.isMerged(Row::Upper), upperMerged);
+        EXPECT_EQ(to.isMerged(Row::Lower), !upperMerged);
+        EXPECT_EQ(to.body(), from.body());
+        EXPECT_EQ(to.bodyCursor(), 7);
+    }
+}

@@ -1,3 +1,4 @@
+#include "cards/cardstrip.h"
 #include "document/reflow.h"
 #include "editor/altshortcuts.h"
 #include "editor/bodyedit.h"
@@ -375,4 +376,53 @@ TEST_F(AltShortcutsTest, TitleAndCaptionsBeyondAFieldsUsualLimitAreSavedWhole)
     EXPECT_TRUE(lines[1] == upper + "\r") << lines[1].size();
     EXPECT_TRUE(lines[2] == lower + "\r") << lines[2].size();
     EXPECT_TRUE(lines[3].contains('z')); // the edit was saved too
+}
+
+TEST_F(AltShortcutsTest, PageCarriesTheStripOfTheDocumentsMergedRow)
+{
+    // A help file with one row merged: the page's picture and the strip shown are those of
+    // the document with that row drawn as one key.
+    struct Case
+    {
+        const char *name;
+        QByteArray upper;
+        QByteArray lower;
+        Touche::Row merged;
+    };
+    const Case cases[] = {
+        {"upper merged", "Clear everything#", "Enter a#Enter b##Show#Solve#", Touche::Row::Upper},
+        {"lower merged", "Clear#Undo###Sign#", "Solve the equation#", Touche::Row::Lower},
+    };
+    copyConverters();
+    ScriptedPlatform apart;
+    const auto rgb = [](const QImage &image) {
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder =
+            QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        QDir(program.folder()).mkdir(folder);
+        const QString help =
+            program.write(folder + QStringLiteral("/prime.hlp"),
+                          "Quadratic\r\n" + c.upper + "\r\n" + c.lower + "\r\nbody\r\n");
+        HlpGen &w = startActive(help);
+        ASSERT_EQ(document.isMerged(Touche::Row::Upper), c.merged == Touche::Row::Upper);
+        ASSERT_EQ(document.isMerged(Touche::Row::Lower), c.merged == Touche::Row::Lower);
+
+        platform.dialogHandlers.push_back(imageMode(2));
+        press(Qt::Key_H);
+        ASSERT_TRUE(platform.writeFailures.empty());
+        const QImage expected = rgb(Image_BMP(document, commun.Type_Carte, apart));
+        const QImage page(program.path(folder + QStringLiteral("/prime_HTM.png")), "PNG");
+        EXPECT_EQ(rgb(page), expected);
+        EXPECT_EQ(rgb(w.bande()->image()), expected);
+
+        // The picture shows the merge: the same document with both rows of five keys gives
+        // another.
+        DocumentAide fiveKeys;
+        fiveKeys.copyFrom(document);
+        fiveKeys.resetRows();
+        EXPECT_NE(rgb(Image_BMP(fiveKeys, commun.Type_Carte, apart)), expected);
+    }
 }

@@ -1,9 +1,11 @@
 #include "settings/settingsfile.h"
 
 #include "document/commun.h"
+#include "filesizelimit.h"
 #include "tempfolder.h"
 
 #include <gtest/gtest.h>
+#include <QDir>
 
 namespace {
 
@@ -133,6 +135,26 @@ TEST(SettingsFile, FolderThatCannotBeWrittenIsReportedToTheCallerOnly)
     EXPECT_FALSE(saved.reason().isEmpty());
     EXPECT_EQ(settingsPath(QStringLiteral("/p")), QStringLiteral("/p/Sorbane.ini"));
     EXPECT_EQ(settingsPath(QStringLiteral("/p/")), QStringLiteral("/p/Sorbane.ini"));
+}
+
+TEST(SettingsFile, ReflowThatCannotBeWrittenAfterTheLanguageIsReported)
+{
+    TempFolder folder;
+    const QString file = folder.write(QStringLiteral("Sorbane.ini"), "[CHOIX]\r\nLangue=FR\r\n");
+    Commun commun;
+    commun.CodeLangue = QStringLiteral("EN");
+    commun.Cadrage_Auto = true;
+    Outcome saved = Outcome::done();
+    {
+        // The language write keeps the file at its 20 bytes; the reflow's line takes it to 33.
+        FileSizeLimit limit(26);
+        saved = saveSettings(commun, folder.folder());
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(saved.reason().toStdString(), "File too large");
+    EXPECT_EQ(TempFolder::read(file), "[CHOIX]\r\nLangue=EN\r\n");
+    EXPECT_EQ(QDir(folder.folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Sorbane.ini")});
 }
 
 } // namespace
