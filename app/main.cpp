@@ -3,11 +3,10 @@
 #include "document/documentaide.h"
 #include "editor/hlpgen.h"
 #include "files/filesizesignal.h"
+#include "platform/application.h"
 #include "platform/endingsignals.h"
 #include "platform/fonts.h"
 #include "platform/qtplatform.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
@@ -18,7 +17,7 @@ int main(int argc, char *argv[])
     // given the program's name alone (its environment variables still apply).
     int qtArgc = argc > 0 ? 1 : 0;
     char *qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
-    QApplication app(qtArgc, qtArgv);
+    Application app(qtArgc, qtArgv);
     registerFontSubstitutions();
 
     QtPlatform platform;

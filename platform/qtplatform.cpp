@@ -1,6 +1,7 @@
 #include "platform/qtplatform.h"
 
 #include "files/pathcase.h"
+#include "platform/application.h"
 #include "platform/programrunner.h"
 #include "platform/twips.h"
 
@@ -116,7 +117,7 @@ void QtPlatform::setBusyPointer(bool busy)
 
 void QtPlatform::processEvents()
 {
-    QCoreApplication::processEvents();
+    Application::letEventsRun();
 }
 
 void QtPlatform::sleep(int ms)

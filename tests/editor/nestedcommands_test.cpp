@@ -1,5 +1,7 @@
-// A command started while another one lets pending events run: each writes its own file,
-// from the document as it stood when it started, and nothing else is written or replaced.
+// What the user does while a command lets pending events run waits until the command has
+// ended and then happens in the order given: the files written are those of the commands
+// run one after the other, also when the later one writes the same file from an edited
+// document.
 #include "editor/infopanel.h"
 #include "editor/picturebutton.h"
 #include "outputsfixture.h"
@@ -27,7 +29,6 @@ public:
     // For the command tables below.
     using OutputsTest::cardStyle;
     using OutputsTest::imageMode;
-    using OutputsTest::press;
     using WindowTest::platform;
     using WindowTest::window;
 
@@ -80,7 +81,21 @@ public:
         return found;
     }
 
-    void click(QPushButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+    // Keys and clicks as the window system gives them: to the main window's QWindow first,
+    // which passes them on to its shortcuts and controls.
+    void press(Qt::Key key) { QTest::keyClick(window->windowHandle(), key, Qt::AltModifier); }
+    void click(QWidget *control)
+    {
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          control->mapTo(window.get(), control->rect().center()));
+    }
+    // Clicks the title field and types "Z" at the end of the title.
+    void editTitle()
+    {
+        click(window->titleField());
+        QTest::keyClick(window->windowHandle(), Qt::Key_End);
+        QTest::keyClick(window->windowHandle(), 'Z');
+    }
 
     QString docs;
 };
@@ -125,17 +140,43 @@ const Command Inner[] = {
          t.platform.fileDialogAnswers.push_back(t.docs + QStringLiteral("other.hlp"));
          t.click(t.window->generateButton());
      }},
+    // An edit, then the file that an outer command writes, written again.
+    {"title edited, Alt+H",
+     [](NestedCommandsTest &t) {
+         t.editTitle();
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::imageMode(2));
+         t.press(Qt::Key_H);
+     }},
+    {"title edited, Alt+B",
+     [](NestedCommandsTest &t) {
+         t.editTitle();
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::cardStyle(1));
+         t.press(Qt::Key_B);
+     }},
+    {"title edited, Alt+C",
+     [](NestedCommandsTest &t) {
+         t.editTitle();
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::cardStyle(2));
+         t.press(Qt::Key_C);
+     }},
+    {"title edited, Generate page.htm",
+     [](NestedCommandsTest &t) {
+         t.editTitle();
+         t.platform.fileDialogAnswers.push_back(t.docs + QStringLiteral("page.htm"));
+         t.platform.dialogHandlers.push_back(NestedCommandsTest::imageMode(2));
+         t.click(t.window->generateButton());
+     }},
 };
 
 } // namespace
 
-TEST_F(NestedCommandsTest, ACommandRunMeanwhileNeitherMovesNorChangesWhatTheFirstWrites)
+TEST_F(NestedCommandsTest, WhatIsGivenWhileACommandLetsEventsRunFollowsItInOrder)
 {
     for (const Command &outer : Outer) {
         for (const Command &inner : Inner) {
-            SCOPED_TRACE(std::string(inner.name) + " inside " + outer.name);
-            // What the two write when one runs after the other: the first from the document
-            // it started on, the second from the document as the first left it.
+            SCOPED_TRACE(std::string(inner.name) + " while " + outer.name + " runs");
+            // What the two write when one is given after the other has ended: the first from
+            // the document it started on, the second from the document as it then stands.
             startOnLoan();
             outer.run(*this);
             const int points = platform.processEventsCalls;
@@ -156,7 +197,8 @@ TEST_F(NestedCommandsTest, ACommandRunMeanwhileNeitherMovesNorChangesWhatTheFirs
                 for (const auto &[name, bytes] : expected) {
                     const auto found = written.find(name);
                     EXPECT_TRUE(found != written.end() && found->second == bytes)
-                        << name.toStdString() << " does not hold what it should";
+                        << name.toStdString() << " does not hold what it should"
+                        << (found != written.end() ? found->second.left(600).toStdString() : "") << "\n---\n" << bytes.left(600).toStdString();
                 }
                 for (const auto &[name, bytes] : written)
                     EXPECT_TRUE(expected.count(name)) << name.toStdString() << " was written";

@@ -1,5 +1,6 @@
 #include "scriptedplatform.h"
 
+#include "platform/application.h"
 #include "platform/programrunner.h"
 
 #include <QDialog>
@@ -27,7 +28,7 @@ void ScriptedPlatform::processEvents()
     const std::function<void()> action = std::move(duringEvents.front());
     duringEvents.pop_front();
     if (action)
-        action();
+        Application::letEventsRun(action);
 }
 
 void ScriptedPlatform::clearClipboard()

@@ -31,10 +31,12 @@ public:
     bool viewerSucceeds = true;
     // Called after each program run, with the program followed by its arguments.
     std::function<void(const QStringList &)> afterProgram;
-    // What the next calls of processEvents run, one a call, in order: another command that
-    // starts while one lets pending events run. An empty action lets its call pass; with
-    // none left a call runs nothing. An action is taken off before it runs, so the calls
-    // that its own command makes take the actions after it.
+    // What the next calls of processEvents run, one a call, in order: what the user does
+    // while a command lets pending events run (keys and clicks given to the window's QWindow,
+    // as the window system gives them, wait until the command has ended, see Application).
+    // An empty action lets its call pass; with none left a call runs nothing. An action is
+    // taken off before it runs, so the calls that a later command makes take the actions
+    // after it.
     std::deque<std::function<void()>> duringEvents;
 
     // --- what the tool did ---

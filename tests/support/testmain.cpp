@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #ifdef HLP_TEST_GUI
+#include "platform/application.h"
 #include "platform/fonts.h"
-#include <QApplication>
-using TestApplication = QApplication;
+using TestApplication = Application;
 #else
 #include <QCoreApplication>
 using TestApplication = QCoreApplication;

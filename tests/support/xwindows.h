@@ -109,6 +109,7 @@ public:
     static constexpr uint32_t ShiftKey = 0xffe1;
     static constexpr uint32_t ReturnKey = 0xff0d;
     static constexpr uint32_t EscapeKey = 0xff1b;
+    static constexpr uint32_t EndKey = 0xff57;
 
     // Presses and releases the key of keysym (a Latin-1 letter is its own keysym: 's' for
     // S) while the held keys are down, as a user's fingers would; the keys go wherever the X

@@ -1,0 +1,187 @@
+// What the user does in the real tool while its Alt+H waits for a slow converter happens
+// once Alt+H has ended, in the order given: a second command writes after the first, from
+// the document as it then stands, and a close waits for the first command's message.
+#include "filestate.h"
+#include "realtool.h"
+#include "tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// When the content of the file at path was last written, to the nanosecond.
+std::pair<qint64, long> modifiedAt(const QString &path)
+{
+    struct stat status = {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+}
+
+// A program folder of the test's own whose bmp2png adds a line to "started" when it starts,
+// takes three seconds (the tool waits five), runs the real converter and adds a line to
+// "finished".
+class SlowConverter
+{
+public:
+    SlowConverter()
+    {
+        ok = copyProgramFiles(program,
+                              {u"hlpgen"_s, u"base64"_s, u"vemlxFR.lan"_s, u"vemlxEN.lan"_s});
+        const QByteArray script = "#!/bin/sh\necho >> '" + QFile::encodeName(started) +
+                                  "'\nsleep 3\n'" HLP_PROGRAM_FOLDER "/bmp2png' \"$@\"\n"
+                                  "status=$?\necho >> '" +
+                                  QFile::encodeName(finished) + "'\nexit $status\n";
+        program.writeExecutable(u"bmp2png"_s, script);
+    }
+
+    // How many runs have started, or finished.
+    int startedRuns() const { return TempFolder::read(started).count('\n'); }
+    int finishedRuns() const { return TempFolder::read(finished).count('\n'); }
+
+    TempFolder program;
+    const QString started = program.path(u"bmp2png started"_s);
+    const QString finished = program.path(u"bmp2png finished"_s);
+    const QString tool = program.path(u"hlpgen"_s);
+    bool ok = false;
+};
+
+// The title field's middle, in pixels from the main window's top-left corner: the editing
+// frame's place plus the field's, half its size on.
+constexpr int TitleX = (40 + 2000 + 5000 / 2) / 15;
+constexpr int TitleY = (60 + 340 + 285 / 2) / 15;
+
+} // namespace
+
+TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFileAfterIt)
+{
+    SlowConverter converter;
+    ASSERT_TRUE(converter.ok);
+    // The title's trailing blanks are not read, so the help file written differs from this.
+    TempFolder docs;
+    const QByteArray helpText = "Loan\r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\nMonthly payment.\r\n";
+    const QString help = docs.write(u"loan.hlp"_s, "Loan   \r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\n"
+                                                   "Monthly payment.\r\n");
+    const FileState helpBefore(help);
+
+    ToolRun tool(*display, docs.folder(), converter.tool, {help});
+    ASSERT_TRUE(tool.started());
+    const qint64 pid = tool.pid();
+    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
+    ASSERT_EQ(main.size(), 1u) << tool.process.readAllStandardError().data();
+    ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main[0]));
+
+    ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
+    windows->focus(main[0]);
+    ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
+    // The keys have reached the X server, and so the tool's queue, while Alt+H waits for the
+    // converter.
+    ASSERT_EQ(converter.finishedRuns(), 0) << "the converter had finished before Alt+S was "
+                                              "typed: nothing was given meanwhile";
+
+    // The outcome: the page and (unless the picture is inside it) the picture beside it,
+    // then the help file.
+    const QString page = docs.path(u"loan.HTM"_s);
+    const auto pageWritten = [&] {
+        const QByteArray text = TempFolder::read(page);
+        return text.endsWith("</HTML>\r\n") &&
+               (text.contains("base64,") || QFile::exists(docs.path(u"loan_HTM.png"_s)));
+    };
+    EXPECT_TRUE(waitUntil(20000, [&] { return !(FileState(help) == helpBefore) && pageWritten(); }))
+        << "no page, or the help file was not written; the help file holds:\n"
+        << TempFolder::read(help).left(200).constData();
+    EXPECT_LE(modifiedAt(page), modifiedAt(help))
+        << "the help file was written before the page, inside Alt+H";
+    EXPECT_EQ(TempFolder::read(help), helpText);
+    const QByteArray written = TempFolder::read(page);
+    EXPECT_TRUE(written.startsWith("<!DOCTYPE HTML")) << written.left(200).constData();
+    EXPECT_TRUE(written.contains("<H1>Loan</H1>"));
+    QStringList expected{u"loan.HTM"_s, u"loan.hlp"_s};
+    if (!written.contains("base64,"))
+        expected.append(u"loan_HTM.png"_s);
+    expected.sort();
+    EXPECT_EQ(QDir(docs.folder()).entryList(QDir::Files, QDir::Name), expected);
+    EXPECT_EQ(windows->windowsOf(pid).size(), 1u) << "a message was shown";
+}
+
+TEST_F(RealTool, AltHGivenAgainAfterAnEditWhileTheFirstWaitsLeavesThePageOfTheEdit)
+{
+    SlowConverter converter;
+    ASSERT_TRUE(converter.ok);
+    TempFolder docs;
+    const QString help = docs.write(u"race.hlp"_s, "Race\r\nA#B#C#D#E#\r\nF#\r\nThe body.\r\n");
+
+    ToolRun tool(*display, docs.folder(), converter.tool, {help});
+    ASSERT_TRUE(tool.started());
+    const qint64 pid = tool.pid();
+    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
+    ASSERT_EQ(main.size(), 1u) << tool.process.readAllStandardError().data();
+    ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main[0]));
+    ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
+
+    // While the converter runs: a click in the title, End, "zz", Alt+H.
+    windows->click(main[0], TitleX, TitleY);
+    for (const uint32_t key : {XWindows::EndKey, uint32_t('z'), uint32_t('z')})
+        ASSERT_TRUE(windows->pressKey(key));
+    ASSERT_TRUE(windows->pressKey('h', {XWindows::AltKey}));
+    ASSERT_EQ(converter.finishedRuns(), 0) << "the converter had finished before the keys were "
+                                              "typed: nothing was given meanwhile";
+
+    // The second image mode dialog, once the first Alt+H has ended.
+    const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 2, 20000);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(converter.finishedRuns(), 1) << "the second Alt+H began inside the first";
+    windows->focus(shown[0] == main[0] ? shown[1] : shown[0]);
+    ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
+    ASSERT_TRUE(waitUntil(20000, [&] { return converter.finishedRuns() == 2; }));
+
+    // The page on disk is the one of the command given last.
+    const QString page = docs.path(u"race.HTM"_s);
+    EXPECT_TRUE(waitUntil(10000, [&] {
+        return TempFolder::read(page).contains("<H1>Racezz</H1>") &&
+               windows->windowsOf(pid).size() == 1;
+    })) << TempFolder::read(page).left(700).constData();
+}
+
+TEST_F(RealTool, WindowClosedWhileACommandWaitsClosesAfterItsMessageIsAnswered)
+{
+    SlowConverter converter;
+    ASSERT_TRUE(converter.ok);
+    TempFolder docs;
+    const QString help = docs.write(u"race.hlp"_s, "Race\r\nA#B#C#D#E#\r\nF#\r\nThe body.\r\n");
+
+    ToolRun tool(*display, docs.folder(), converter.tool, {help});
+    ASSERT_TRUE(tool.started());
+    const qint64 pid = tool.pid();
+    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
+    ASSERT_EQ(main.size(), 1u) << tool.process.readAllStandardError().data();
+    ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main[0]));
+    ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
+
+    // While the converter runs, a folder takes the page's name and the window is asked to
+    // close.
+    ASSERT_TRUE(QDir(docs.folder()).mkdir(u"race.HTM"_s));
+    windows->close(main[0]);
+    ASSERT_EQ(converter.finishedRuns(), 0) << "the converter had finished before the close";
+
+    // The command's message shows, and the tool waits for it to be answered.
+    const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 2, 20000);
+    ASSERT_EQ(shown.size(), 2u) << "no message: the close swallowed it";
+    EXPECT_EQ(tool.process.state(), QProcess::Running);
+    windows->focus(shown[0] == main[0] ? shown[1] : shown[0]);
+    ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
+
+    // Then the window closes as usual: the settings are written and the tool ends.
+    ASSERT_TRUE(tool.process.waitForFinished(20000)) << "the tool did not end after the message";
+    EXPECT_EQ(tool.process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool.process.exitCode(), 0);
+    EXPECT_TRUE(QFile::exists(converter.program.path(u"Sorbane.ini"_s)));
+}
