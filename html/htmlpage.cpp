@@ -59,16 +59,10 @@ QString pictureAddress(const QString &fileName)
 
 } // namespace
 
-PageOutput PageOutput::of(const Commun &commun)
-{
-    return {commun.Cible, commun.Fichier, commun.Type_Html};
-}
-
 QString PageOutput::picture() const
 {
-    Commun beside;
-    beside.Fichier = Blanks::isBlank(currentFile) ? page : currentFile;
-    return outputPath(beside, QStringLiteral("_HTM.png"));
+    return outputPath(Blanks::isBlank(currentFile) ? page : currentFile,
+                      QStringLiteral("_HTM.png"));
 }
 
 QStringList bodyPageLines(const Commun &commun, const QString &body)

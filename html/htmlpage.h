@@ -30,8 +30,6 @@ struct PageOutput
                          // blank: the page's stem names it
     int imageMode = 0;   // Type_Html: 1 inside the page, anything else a separate PNG
 
-    // The page at commun.Cible for commun.Fichier in commun.Type_Html, as they stand.
-    static PageOutput of(const Commun &commun);
     // The PNG beside the page: the stem of currentFile (or, without one, of the page)
     // followed by "_HTM.png".
     QString picture() const;
