@@ -143,13 +143,11 @@ PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &
     const QString textPath = workFolder.filePath(QStringLiteral("card.txt"));
     if (!workFolder.isValid()) {
         platform.setBusyPointer(false);
-        return fail(output.page, QStringLiteral("no temporary folder for the card picture: ") +
-                                     workFolder.errorString());
+        return fail(output.page, PageReason::noWorkFolder(workFolder.errorString()));
     }
     if (const Outcome saved = saveBitmap(strip, bitmapPath); !saved) {
         platform.setBusyPointer(false);
-        return fail(output.page,
-                    QStringLiteral("the card picture could not be saved: ") + saved.reason());
+        return fail(output.page, PageReason::pictureNotSaved(saved.reason()));
     }
     platform.processEvents();
 
@@ -191,3 +189,17 @@ PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &
         return {pngPath, pictureWritten};
     return {};
 }
+
+namespace PageReason {
+
+QString noWorkFolder(const QString &why)
+{
+    return QStringLiteral("no temporary folder for the card picture: ") + why;
+}
+
+QString pictureNotSaved(const QString &why)
+{
+    return QStringLiteral("the card picture could not be saved: ") + why;
+}
+
+} // namespace PageReason

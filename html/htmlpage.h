@@ -52,3 +52,14 @@ struct [[nodiscard]] PageOutcome
 // and lets pending events run, so doc must be a copy that nothing else changes meanwhile.
 PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
                        const QImage &strip, const PageOutput &output);
+
+// Why the card picture of a page could not be prepared for the converters, each text
+// defined once.
+namespace PageReason {
+
+// "no temporary folder for the card picture: <why>"
+QString noWorkFolder(const QString &why);
+// "the card picture could not be saved: <why>"
+QString pictureNotSaved(const QString &why);
+
+} // namespace PageReason

@@ -1,4 +1,5 @@
 #include "document/documentaide.h"
+#include "files/filereasons.h"
 #include "html/entitytable.h"
 #include "html/htmlpage.h"
 #include "html/stripconverters.h"
@@ -219,7 +220,17 @@ TEST_F(HtmlExport, StripThatCannotBeSavedWritesNothing)
 {
     EXPECT_FALSE(exportPage(2, QImage()));
     EXPECT_EQ(failedFile, pagePath);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(error, PageReason::pictureNotSaved(FileReason::noPictureToSave()));
+    EXPECT_TRUE(entries(folder).isEmpty());
+    EXPECT_TRUE(platform.programsRun.empty());
+    EXPECT_FALSE(platform.busy);
+
+    // Nor without a folder for the work files: the temporary folder named is a file.
+    const OwnTemporaryFolder putBack; // TMPDIR as it was at the end
+    qputenv("TMPDIR", QFile::encodeName(temp.write(u"not a folder"_s, "")));
+    EXPECT_FALSE(exportPage(2));
+    EXPECT_EQ(failedFile, pagePath);
+    EXPECT_TRUE(error.startsWith(PageReason::noWorkFolder(QString()))) << error.toStdString();
     EXPECT_TRUE(entries(folder).isEmpty());
     EXPECT_TRUE(platform.programsRun.empty());
     EXPECT_FALSE(platform.busy);
