@@ -120,13 +120,13 @@ int main(int argc, char **argv)
             doc.setCaption(slot, QStringLiteral("Key %1").arg(slot));
         doc.setBody(body);
         Commun commun;
-        commun.Cible = folder.filePath(QStringLiteral("bench.hlp"));
+        const QString helpFile = folder.filePath(QStringLiteral("bench.hlp"));
         report(".hlp write", bodyBytes, bestMs(repetitions, [&] {
-                   if (const Outcome written = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+                   if (const Outcome written = Genere_Hlp(doc, helpFile, commun.Cadrage_Auto);
                        !written)
                        std::fprintf(stderr, "write failed: %s\n", qPrintable(written.reason()));
                }));
-        commun.Fichier = commun.Cible;
+        commun.Fichier = helpFile;
         report(".hlp read", bodyBytes, bestMs(repetitions, [&] {
                    DocumentAide read;
                    static_cast<void>(Cherche_Com3(read, commun));
@@ -135,7 +135,7 @@ int main(int argc, char **argv)
         report(".hlp write, reflowed", bodyBytes, bestMs(repetitions, [&] {
                    DocumentAide copy;
                    copy.setBody(body);
-                   if (const Outcome written = Genere_Hlp(copy, commun.Cible, commun.Cadrage_Auto);
+                   if (const Outcome written = Genere_Hlp(copy, helpFile, commun.Cadrage_Auto);
                        !written)
                        std::fprintf(stderr, "write failed: %s\n", qPrintable(written.reason()));
                }));

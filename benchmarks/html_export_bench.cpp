@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     Commun commun;
     Init_Html(commun);
     commun.Fichier = folder.filePath(QStringLiteral("pump.hlp"));
-    commun.Cible = folder.filePath(QStringLiteral("pump.htm"));
+    const QString page = folder.filePath(QStringLiteral("pump.htm"));
     DocumentAide doc;
     fillDocument(doc);
 
@@ -66,8 +66,9 @@ int main(int argc, char **argv)
             QElapsedTimer timer;
             timer.start();
             const QImage strip = Image_BMP(doc, commun.Type_Carte, platform);
-            const bool written =
-                bool(Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun)).outcome);
+            const bool written = bool(Genere_Htm(doc, commun, platform, strip,
+                                                 PageOutput{page, commun.Fichier, commun.Type_Html})
+                                          .outcome);
             const double ms = timer.nsecsElapsed() / 1e6;
             if (!written) {
                 std::fprintf(stderr, "export failed\n");
@@ -80,7 +81,7 @@ int main(int argc, char **argv)
         std::printf("image mode %d: %d exports, min %.1f ms, median %.1f ms, max %.1f ms "
                     "(page %lld bytes)\n",
                     mode, repetitions, times.front(), times[times.size() / 2], times.back(),
-                    static_cast<long long>(QFile(commun.Cible).size()));
+                    static_cast<long long>(QFile(page).size()));
     }
     return 0;
 }

@@ -8,14 +8,6 @@ namespace {
 
 constexpr qsizetype ExtensionLength = 4;
 
-// The path the outputs of the document file are written under, with this suffix.
-QString besideFile(const QString &fichier, const QString &suffix)
-{
-    Commun commun;
-    commun.Fichier = fichier;
-    return outputPath(commun, suffix);
-}
-
 } // namespace
 
 bool applies(int screenHeightTwips, const QString &fichier)
@@ -25,12 +17,12 @@ bool applies(int screenHeightTwips, const QString &fichier)
 
 QString miniCardPath(const QString &fichier)
 {
-    return besideFile(fichier, QStringLiteral(".CRD"));
+    return outputPath(fichier, QStringLiteral(".CRD"));
 }
 
 QString stripPath(const QString &fichier)
 {
-    return besideFile(fichier, QStringLiteral(".bmp"));
+    return outputPath(fichier, QStringLiteral(".bmp"));
 }
 
 int windowHeight(bool stripVisible, bool miniCardVisible)

@@ -36,7 +36,7 @@ struct Found
 };
 
 // Whether the previews are looked for at all: the screen is taller than 9000 twips and
-// the document path is longer than 4 characters. When false nothing changes (Cible too).
+// the document path is longer than 4 characters. When false nothing changes.
 bool applies(int screenHeightTwips, const QString &fichier);
 
 // The two paths looked for, by the output-path rule that the commands writing the pictures

@@ -24,6 +24,5 @@ SavedPreviews lookForSavedPictures(int screenHeightTwips, const QString &fichier
         found.bmpLoaded = bool(loadBitmap(bmp, result.strip));
     }
     result.state = PreviewLayout::next(before, found);
-    result.cible = bmp;
     return result;
 }

@@ -12,11 +12,10 @@ struct SavedPreviews
     PreviewLayout::State state; // the previews' state to apply (tops, visibility, height)
     QImage miniCard;            // loaded .CRD picture for `oncalc`; null: keep its picture
     QImage strip;               // loaded .bmp picture for `bande`; null: keep its picture
-    QString cible;              // last path looked for (the ".bmp" one), for Cible
 };
 
 // Looks beside fichier for its ".CRD" and ".bmp" pictures (names matched without regard to
 // case) and loads them, starting from the previews' current state. The caller applies the
-// result to its surfaces and window height, and sets Cible to cible when applied.
+// result to its surfaces and window height.
 SavedPreviews lookForSavedPictures(int screenHeightTwips, const QString &fichier,
                                    const PreviewLayout::State &before);

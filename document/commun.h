@@ -13,7 +13,6 @@ struct Commun
     QString Repertoire; // folder part of Fichier, with its trailing separator
     QString NomBase;    // file name less its last four characters, or the trimmed title
     QString Ext;        // last three characters of the file name, upper case, 3 wide
-    QString Cible;      // path that the next write goes to
 
     // Language and phrases.
     QString CodeLangue;  // current language code, names the phrase file

@@ -67,18 +67,17 @@ void setFileContext(Commun &commun, const QString &path)
     commun.NomBase = name.chopped(SuffixWidth);
 }
 
-QString outputPath(const Commun &commun, const QString &suffix)
+QString outputPath(const QString &fichier, const QString &suffix)
 {
-    const QString &file = commun.Fichier;
-    const QString name = Nom_Fic(file);
+    const QString name = Nom_Fic(fichier);
     // A documentation file made current by the Save dialog loses its whole extension, so
     // that its outputs sit beside it under the same base name.
     static const QString infos = QStringLiteral(".infos");
     if (name.size() >= infos.size() && name.endsWith(infos, Qt::CaseInsensitive))
-        return file.chopped(infos.size()) + suffix;
+        return fichier.chopped(infos.size()) + suffix;
     if (name.size() < SuffixWidth)
-        return file + suffix;
-    return file.chopped(SuffixWidth) + suffix;
+        return fichier + suffix;
+    return fichier.chopped(SuffixWidth) + suffix;
 }
 
 QString titleFromBaseName(const QString &baseName)

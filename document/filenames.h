@@ -29,11 +29,11 @@ QString Nom_Fic(const QString &path);
 // no output kind.
 void setFileContext(Commun &commun, const QString &path);
 
-// The path of an output beside the current file: Fichier less its last four characters,
-// followed by suffix (".hlp", ".BMP", "_HTM.png"...). When the file name has fewer than
-// four characters the whole of Fichier is kept; a name ending in ".infos" loses those six.
-// Callers check first that a file is current.
-QString outputPath(const Commun &commun, const QString &suffix);
+// The path of an output beside the document file fichier: fichier less its last four
+// characters, followed by suffix (".hlp", ".BMP", "_HTM.png"...). When the file name has
+// fewer than four characters the whole of fichier is kept; a name ending in ".infos" loses
+// those six. Callers check first that a file is current.
+QString outputPath(const QString &fichier, const QString &suffix);
 
 // The document title that a base name gives: a final "FR" or "EN" (capitals) is dropped,
 // then the first character is put in upper case and the rest in lower case. A first letter

@@ -43,11 +43,6 @@ AltShortcuts::AltShortcuts(HlpGen &window, OutputCommands &outputs)
     }
 }
 
-QString AltShortcuts::target(const Commun &commun, const QString &suffix)
-{
-    return outputPath(commun, suffix);
-}
-
 void AltShortcuts::altKey(int key)
 {
     if (key == Qt::Key_R)
@@ -60,19 +55,19 @@ void AltShortcuts::altKey(int key)
     if (!output)
         return;
 
-    Commun &commun = m_window.commun();
+    // The writer takes its file now, as a value: a command run while this one lets events
+    // run may change the current file.
+    const Commun &commun = m_window.commun();
+    QString cible;
     if (!Blanks::isBlank(commun.Fichier)) {
-        commun.Cible = target(commun, QString::fromUtf16(output->suffix));
+        cible = outputPath(commun.Fichier, QString::fromUtf16(output->suffix));
     } else {
         QString extens = QString::fromUtf16(output->kind);
-        m_outputs.QuelFic(extens);
-        if (Blanks::isBlank(commun.Fichier))
+        cible = m_outputs.askForOutputFile(extens);
+        if (Blanks::isBlank(cible))
             return;
     }
 
-    // The writer takes its file now: Cible is shared, and a command run while this one lets
-    // events run sets it to its own file.
-    const QString cible = commun.Cible;
     switch (key) {
     case Qt::Key_S:
         return m_outputs.writeHelpFile(cible);
@@ -83,7 +78,7 @@ void AltShortcuts::altKey(int key)
     case Qt::Key_H:
         return m_outputs.writeHtmlPage(cible);
     case Qt::Key_I:
-        return m_window.infoPanel()->Genere_Infos(m_window.editingFrame()->x());
+        return m_window.infoPanel()->Genere_Infos(cible, m_window.editingFrame()->x());
     default:
         return;
     }

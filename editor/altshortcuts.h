@@ -5,7 +5,6 @@
 
 class HlpGen;
 class OutputCommands;
-struct Commun;
 
 // The Alt shortcuts of the main window: Alt+S the help text file, Alt+B the card strip,
 // Alt+C the mini card, Alt+H the HTML page, Alt+I the information panel, Alt+R the reflow.
@@ -25,12 +24,6 @@ public:
     // the command with nothing written (the window caption is left as it is either way).
     // The output's path is fixed there and handed to its writer (see OutputCommands).
     void altKey(int key);
-
-    // Path that a shortcut writes beside the current file: Fichier less its last four
-    // characters, followed by suffix. A current file named with the documentation file's
-    // extension ".infos" (which the Save dialog of Alt+I may have made current) loses that
-    // whole extension instead, so that its outputs are named after the same program.
-    static QString target(const Commun &commun, const QString &suffix);
 
 private:
     void reflow();

@@ -104,8 +104,8 @@ HlpGen::HlpGen(Commun &commun, DocumentAide &document, Platform &platform, QWidg
     m_about->forLabel()->setObjectName(QStringLiteral("Label2"));
     m_about->modelLine()->setObjectName(QStringLiteral("Lang(14)"));
 
-    m_picture6 = place(new InfoPanel(m_commun, m_platform, this), MainLayout::Picture6,
-                       QStringLiteral("Picture6"));
+    m_picture6 =
+        place(new InfoPanel(m_platform, this), MainLayout::Picture6, QStringLiteral("Picture6"));
     m_picture6->hide();
     m_bande = place(new PictureSurface(this), MainLayout::Bande, QStringLiteral("bande"));
     m_bande->hide();

@@ -1,7 +1,6 @@
 #include "editor/infopanel.h"
 
 #include "document/blanks.h"
-#include "document/commun.h"
 #include "editor/artwork.h"
 #include "editor/controlfaces.h"
 #include "editor/feedback.h"
@@ -31,8 +30,7 @@ PictureButton *pictureButton(QWidget *parent, const TwipsRect &at, const QString
 
 } // namespace
 
-InfoPanel::InfoPanel(Commun &commun, Platform &platform, QWidget *parent)
-    : QFrame(parent), m_commun(commun), m_platform(platform)
+InfoPanel::InfoPanel(Platform &platform, QWidget *parent) : QFrame(parent), m_platform(platform)
 {
     setAutoFillBackground(true); // covers the editing frame while shown
 
@@ -73,14 +71,14 @@ InfoPanel::InfoPanel(Commun &commun, Platform &platform, QWidget *parent)
     connect(m_cdeAnnul, &PictureButton::clicked, this, &InfoPanel::cancel);
 }
 
-void InfoPanel::Genere_Infos(int frameLeft)
+void InfoPanel::Genere_Infos(QString cible, int frameLeft)
 {
     Sablier_On(m_platform);
+    // The panel's save keeps to this file, whatever runs while the panel is open.
+    m_infosFile = Blanks::isBlank(cible) ? QString() : infosPath(cible);
     InfosFields read;
-    const Outcome created = ::Genere_Infos(m_commun, read);
+    const Outcome created = readOrCreateInfos(m_infosFile, read);
     setFields(read);
-    // Another command may move Cible while the panel is open; its save keeps to this file.
-    m_infosFile = Blanks::isBlank(m_commun.Cible) ? QString() : m_commun.Cible;
     Sablier_Off(m_platform);
     if (!created)
         m_platform.showWriteFailure(m_infosFile, created.reason());

@@ -11,7 +11,6 @@ class Platform;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-struct Commun;
 
 // The information panel Picture6: the five values of the current program's documentation
 // file (.infos) with their labels, a confirm button and a decorative picture. It stands
@@ -23,20 +22,20 @@ class InfoPanel : public QFrame
     Q_OBJECT
 
 public:
-    InfoPanel(Commun &commun, Platform &platform, QWidget *parent = nullptr);
+    explicit InfoPanel(Platform &platform, QWidget *parent = nullptr);
 
-    // Genere_Infos: under the busy pointer, reads the .infos file named from Cible (Cible
-    // becomes that path, which the panel keeps as its file) into the fields, or creates it
-    // with the default values, which the fields then show; then moves the panel to frameLeft
-    // (pixels, its top kept), shows it in front of the editing frame and gives Champ1 the
-    // focus with its text trimmed and selected. A new file that cannot be written is told to
-    // the user; the panel still opens, with the defaults.
-    void Genere_Infos(int frameLeft);
+    // Genere_Infos: under the busy pointer, reads the .infos file named from cible (infosPath;
+    // the panel keeps it as its file) into the fields, or creates it with the default
+    // values, which the fields then show; then moves the panel to frameLeft (pixels, its top
+    // kept), shows it in front of the editing frame and gives Champ1 the focus with its text
+    // trimmed and selected. A new file that cannot be written is told to the user; the panel
+    // still opens, with the defaults. A blank cible names no file: the defaults show.
+    void Genere_Infos(QString cible, int frameLeft);
 
     // Click of Cde_Valid: writes the five keys into the panel's file, the one it was opened
-    // on (nothing when Cible was blank then), each as its field stands, then hides the
-    // panel; what Cible holds now does not matter. A key that cannot be written is told to
-    // the user once; the panel is hidden all the same.
+    // on (nothing when it was opened on a blank path), each as its field stands, then hides
+    // the panel. A key that cannot be written is told to the user once; the panel is hidden
+    // all the same.
     void confirm();
     // Click of Cde_Annul: hides the panel; nothing is written.
     void cancel();
@@ -57,7 +56,6 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
-    Commun &m_commun;
     Platform &m_platform;
     QString m_infosFile; // the .infos file the panel was opened on
     QLabel *m_titre2 = nullptr;

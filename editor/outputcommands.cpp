@@ -32,13 +32,12 @@ void OutputCommands::Generate()
     setFileContext(commun, commun.Fichier);
 
     QString extens = QStringLiteral("all");
-    QuelFic(extens);
-    if (Blanks::isBlank(commun.Fichier))
+    const QString cible = askForOutputFile(extens);
+    if (Blanks::isBlank(cible))
         return;
     m_window.setCaption(commun.phrase(PhraseIndex::WindowCaption) + QLatin1String(" - ") +
                         commun.NomBase);
 
-    const QString cible = commun.Cible;
     if (commun.Ext == QLatin1String("HLP"))
         writeHelpFile(cible);
     else if (commun.Ext == QLatin1String("BMP"))
@@ -49,12 +48,12 @@ void OutputCommands::Generate()
         writeHtmlPage(cible);
 }
 
-void OutputCommands::QuelFic(QString &Extens)
+QString OutputCommands::askForOutputFile(QString &Extens)
 {
-    ::QuelFic(Extens, m_window.commun(), m_window.platform(), m_window.dial());
+    return QuelFic(Extens, m_window.commun(), m_window.platform(), m_window.dial());
 }
 
-void OutputCommands::writeHelpFile(const QString &cible)
+void OutputCommands::writeHelpFile(QString cible)
 {
     Platform &platform = m_window.platform();
     Sablier_On(platform);
@@ -66,7 +65,7 @@ void OutputCommands::writeHelpFile(const QString &cible)
         platform.showWriteFailure(cible, written.reason());
 }
 
-void OutputCommands::writeCardStrip(const QString &cible)
+void OutputCommands::writeCardStrip(QString cible)
 {
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
@@ -80,7 +79,7 @@ void OutputCommands::writeCardStrip(const QString &cible)
         m_window.previews().Voir_Cartes();
 }
 
-void OutputCommands::writeMiniCard(const QString &cible)
+void OutputCommands::writeMiniCard(QString cible)
 {
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
@@ -92,7 +91,7 @@ void OutputCommands::writeMiniCard(const QString &cible)
         m_window.previews().Voir_Cartes();
 }
 
-void OutputCommands::writeHtmlPage(const QString &cible)
+void OutputCommands::writeHtmlPage(QString cible)
 {
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();

@@ -6,7 +6,7 @@
 class HlpGen;
 
 // Generate and the main window's outputs: the help file, the card strip, the mini card and
-// the HTML page. Each writer takes its file (Cible when the command starts) and writes the
+// the HTML page. Each writer takes its file (fixed when the command starts) and writes the
 // document as it stood then, with the card style or image mode its dialog chose, whatever
 // runs while it lets events run. An output that cannot be written is told in one message
 // naming the file and why; the previous file stays and the previews are not refreshed.
@@ -24,20 +24,22 @@ public:
     // and the output its extension names (HLP, BMP, CRD, HTM; another: none) is written.
     void Generate();
 
-    // QuelFic (editor/quelfic.h) on the window's dialog object.
-    void QuelFic(QString &Extens);
+    // Asks for the file an output goes to: QuelFic (editor/quelfic.h) on the window's
+    // dialog object. Returns the chosen path, empty when none was chosen.
+    QString askForOutputFile(QString &Extens);
 
+    // Each writer takes its file as a value: what it refers to may change while it waits.
     // Genere_Hlp at cible under the busy pointer.
-    void writeHelpFile(const QString &cible);
+    void writeHelpFile(QString cible);
     // The card style dialog, the strip drawn on bande and put on the clipboard, pending
     // events, the strip drawn saved at cible as a bitmap file, then the previews.
-    void writeCardStrip(const QString &cible);
+    void writeCardStrip(QString cible);
     // The same for the mini card on oncalc.
-    void writeMiniCard(const QString &cible);
+    void writeMiniCard(QString cible);
     // The image mode dialog, the strip drawn in the last chosen card style, the page
     // written at cible (its picture named after the current file as it was), then the
     // HTML button, also when only the picture could not be written.
-    void writeHtmlPage(const QString &cible);
+    void writeHtmlPage(QString cible);
 
 private:
     // Saves a drawn picture at cible; tells the user and returns false when it cannot.

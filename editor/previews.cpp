@@ -1,6 +1,7 @@
 #include "editor/previews.h"
 
 #include "cards/savedpreviews.h"
+#include "document/commun.h"
 #include "editor/feedback.h"
 #include "editor/hlpgen.h"
 #include "editor/mainlayout.h"
@@ -11,12 +12,10 @@
 
 void Previews::Voir_Cartes()
 {
-    Commun &commun = m_window.commun();
-    const SavedPreviews found =
-        lookForSavedPictures(m_window.platform().screenHeightTwips(), commun.Fichier, state());
+    const SavedPreviews found = lookForSavedPictures(m_window.platform().screenHeightTwips(),
+                                                     m_window.commun().Fichier, state());
     if (!found.applied)
         return;
-    commun.Cible = found.cible;
     if (!found.miniCard.isNull())
         m_window.oncalc()->setImage(found.miniCard);
     if (!found.strip.isNull())
@@ -26,14 +25,14 @@ void Previews::Voir_Cartes()
 
 void Previews::Voir_Htm()
 {
-    if (const std::optional<bool> show = ::Voir_Htm(m_window.commun()))
+    if (const std::optional<bool> show = htmlButtonShows(m_window.commun().Fichier))
         m_window.picHtml()->setVisible(*show);
 }
 
 void Previews::clickPicHtml()
 {
     Clignote(m_window.platform(), m_window);
-    openHtmlPage(m_window.commun(), m_window.platform());
+    openHtmlPage(m_window.commun().Fichier, m_window.platform());
 }
 
 void Previews::hideAll()

@@ -13,10 +13,10 @@ public:
 
     // Shows the document's saved .CRD and .bmp pictures that load, on a screen taller
     // than 9000 twips, and sets the window height from the previews shown. Never hides a
-    // preview; Cible ends as the ".bmp" path looked for.
+    // preview.
     void Voir_Cartes();
-    // Shows PicHTML when the document's page exists, hides it otherwise; Cible becomes
-    // the page path. Nothing happens without a current file of five characters or more.
+    // Shows PicHTML when the document's page exists, hides it otherwise. Nothing happens
+    // without a current file of five characters or more.
     void Voir_Htm();
     // Click of PicHTML: flashes it, then opens the page in the desktop's viewer.
     void clickPicHtml();

@@ -53,13 +53,14 @@ QString filter(QString &Extens)
 
 } // namespace SaveDialog
 
-void QuelFic(QString &Extens, Commun &commun, Platform &platform, FileDialogSettings &Dial)
+QString QuelFic(QString &Extens, Commun &commun, Platform &platform, FileDialogSettings &Dial)
 {
     const QString noted = platform.currentFolder();
     const auto end = [&](bool chosen) {
         if (!chosen)
             commun.Fichier.clear();
         platform.setCurrentFolder(noted);
+        return commun.Fichier;
     };
 
     if (Blanks::isBlank(commun.Repertoire))
@@ -85,6 +86,5 @@ void QuelFic(QString &Extens, Commun &commun, Platform &platform, FileDialogSett
     if (commun.NomBase.size() < cut)
         return end(false);
     commun.NomBase.chop(cut);
-    commun.Cible = commun.Fichier;
-    end(true);
+    return end(true);
 }

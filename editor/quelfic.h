@@ -24,8 +24,9 @@ QString filter(QString &Extens);
 // The Save dialog on Dial (title left as it is) in Repertoire (set to the current folder when
 // blank), which is the current folder until it ends, with SaveDialog::filter(Extens) (which
 // may change Extens) at its first entry, Extens as default extension, NomBase proposed and
-// SaveDialog::Flags. A choice sets Fichier and Cible to it, Repertoire to its folder, Ext to
-// its last three characters in upper case, NomBase to its file name less its last
-// Extens.size() + 1 characters. A cancel, a Repertoire that is no folder or a shorter name
-// empties Fichier (callers test it trimmed), leaving Cible and what was set before. No message.
-void QuelFic(QString &Extens, Commun &commun, Platform &platform, FileDialogSettings &Dial);
+// SaveDialog::Flags. A choice sets Fichier to it, Repertoire to its folder, Ext to its last
+// three characters in upper case, NomBase to its file name less its last Extens.size() + 1
+// characters, and is returned: the file the output goes to. A cancel, a Repertoire that is
+// no folder or a shorter name empties Fichier, leaving what was set before, and returns an
+// empty path (callers test the result trimmed). No message.
+QString QuelFic(QString &Extens, Commun &commun, Platform &platform, FileDialogSettings &Dial);

@@ -5,7 +5,6 @@
 #include "document/listing.h"
 #include "editor/aboutpanel.h"
 #include "editor/commandline.h"
-#include "editor/documentcommands.h"
 #include "editor/hlpgen.h"
 #include "editor/mainlayout.h"
 #include "editor/picturebutton.h"
@@ -79,11 +78,11 @@ void StartUp::readDocument()
     // A missing file starts a new document in silence. One that is there but cannot be read
     // is told, and the document lets go of it: it does not show the file, and a save bound
     // to it would replace it. The next output then asks where to write, and the Save
-    // dialog's replace question guards the file.
+    // dialog's replace question guards the file. The base name stays the file's, as the
+    // caption shows it, until the title is changed.
     if (!read && fileIsPresent(commun.Fichier)) {
         m_window.platform().showReadFailure(PathCase::resolve(commun.Fichier), read.reason());
         commun.Fichier.clear();
-        DocumentCommands::followTitle(commun, document.title());
     }
 }
 

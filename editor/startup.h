@@ -36,8 +36,9 @@ public:
     // numbered listing's, "HLP" the help file with the reflow button set from the read;
     // another Ext reads nothing. Also used by Open. A file there that cannot be read (a pipe,
     // a device, too large, no permission) is told in one read failure message with the
-    // reason; what was filled stays and Fichier is emptied (NomBase follows the trimmed
-    // title). A missing file, or a folder in its place, is passed over and stays current.
+    // reason; what was filled stays and Fichier is emptied (NomBase keeps the file's base
+    // name until the title changes). A missing file, or a folder in its place, is passed
+    // over and stays current.
     void readDocument();
 
 private:

@@ -44,11 +44,6 @@ QString dataNotWritten()
     return QStringLiteral("the data could not be written");
 }
 
-QString fileNotWritten()
-{
-    return QStringLiteral("the file could not be written");
-}
-
 QString noPictureToSave()
 {
     return QStringLiteral("there is no picture to save");

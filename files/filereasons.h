@@ -14,7 +14,6 @@ QString tooLarge();            // "larger than 256 MiB", InputFile::MaxBytes
 QString notEnoughMemory();     // "not enough memory to read it"
 QString existingNotWritable(); // "the existing file is not writable"
 QString dataNotWritten();      // "the data could not be written"
-QString fileNotWritten();      // "the file could not be written"
 QString noPictureToSave();     // "there is no picture to save"
 QString cutShort();            // "cut short": a bitmap whose pixel rows stop early
 QString notAPicture();         // "not a picture"

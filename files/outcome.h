@@ -12,7 +12,16 @@ class [[nodiscard]] Outcome
 {
 public:
     static Outcome done() { return Outcome(true, QString()); }
-    static Outcome failed(QString reason) { return Outcome(false, std::move(reason)); }
+    // A failure always says why: an empty reason is a fault of the caller, stopped in a
+    // debug build and told as unknownReason() otherwise.
+    static Outcome failed(QString reason)
+    {
+        Q_ASSERT_X(!reason.isEmpty(), "Outcome::failed", "a failure needs a reason");
+        if (reason.isEmpty())
+            reason = unknownReason();
+        return Outcome(false, std::move(reason));
+    }
+    static QString unknownReason() { return QStringLiteral("the reason is not known"); }
 
     explicit operator bool() const { return m_done; }
     // Empty when it worked.

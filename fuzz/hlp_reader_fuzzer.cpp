@@ -31,16 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // Without reflow, so that the body goes out as it was read. A first write trims the
     // captions; from then on writing and reading change nothing.
     commun.Cadrage_Auto = false;
-    commun.Cible = fuzzInputFile(nullptr, 0, "written.hlp");
-    commun.Fichier = commun.Cible;
-    fuzzCheck(bool(Genere_Hlp(first, commun.Cible, commun.Cadrage_Auto)));
-    const QByteArray once = fuzzFileBytes(commun.Cible);
+    const QString written = fuzzInputFile(nullptr, 0, "written.hlp");
+    commun.Fichier = written;
+    fuzzCheck(bool(Genere_Hlp(first, written, commun.Cadrage_Auto)));
+    const QByteArray once = fuzzFileBytes(written);
     DocumentAide second;
     fuzzCheck(bool(Cherche_Com3(second, commun)));
     fuzzCheck(second.title() == first.title() && second.body() == first.body());
 
-    fuzzCheck(bool(Genere_Hlp(second, commun.Cible, commun.Cadrage_Auto)));
-    fuzzCheck(fuzzFileBytes(commun.Cible) == once);
+    fuzzCheck(bool(Genere_Hlp(second, written, commun.Cadrage_Auto)));
+    fuzzCheck(fuzzFileBytes(written) == once);
     DocumentAide third;
     fuzzCheck(bool(Cherche_Com3(third, commun)));
     fuzzCheck(sameDocument(second, third));

@@ -86,18 +86,14 @@ void checkSettings(const QString &folder)
 void checkInfos(const uint8_t *data, size_t size, const QString &folder)
 {
     const QString path = fuzzInputFile(data, size, "prime.infos");
-    const QString target = folder + QStringLiteral("/prime.hlp");
-    Commun commun;
-    commun.Cible = target;
+    const QString infosFile = infosPath(folder + QStringLiteral("/prime.hlp"));
     InfosFields fields;
-    static_cast<void>(Genere_Infos(commun, fields));
+    static_cast<void>(readOrCreateInfos(infosFile, fields));
     fuzzCheck(fuzzFileBytes(path) ==
               QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    fuzzCheck(bool(saveInfos(commun.Cible, fields)));
-    Commun again;
-    again.Cible = target;
+    fuzzCheck(bool(saveInfos(infosFile, fields)));
     InfosFields back;
-    static_cast<void>(Genere_Infos(again, back));
+    static_cast<void>(readOrCreateInfos(infosFile, back));
     fuzzCheck(back == fields);
 }
 

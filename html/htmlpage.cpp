@@ -60,16 +60,10 @@ QString pictureAddress(const QString &fileName)
 
 } // namespace
 
-PageOutput PageOutput::of(const Commun &commun)
-{
-    return {commun.Cible, commun.Fichier, commun.Type_Html};
-}
-
 QString PageOutput::picture() const
 {
-    Commun beside;
-    beside.Fichier = Blanks::isBlank(currentFile) ? page : currentFile;
-    return outputPath(beside, QStringLiteral("_HTM.png"));
+    return outputPath(Blanks::isBlank(currentFile) ? page : currentFile,
+                      QStringLiteral("_HTM.png"));
 }
 
 QStringList bodyPageLines(const Commun &commun, const QString &body)
@@ -150,15 +144,13 @@ PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &
     const QString textPath = workFolder.filePath(QStringLiteral("card.txt"));
     if (!workFolder.isValid()) {
         platform.setBusyPointer(false);
-        return fail(output.page, QStringLiteral("no temporary folder for the card picture: ") +
-                                     workFolder.errorString());
+        return fail(output.page, PageReason::noWorkFolder(workFolder.errorString()));
     }
     // The folder goes also when the tool is ended (a kill, a logout) while a converter runs.
     const FolderRemovedOnSignal removedWithTheTool(workFolder.path());
     if (const Outcome saved = saveBitmap(strip, bitmapPath); !saved) {
         platform.setBusyPointer(false);
-        return fail(output.page,
-                    QStringLiteral("the card picture could not be saved: ") + saved.reason());
+        return fail(output.page, PageReason::pictureNotSaved(saved.reason()));
     }
     platform.processEvents();
 
@@ -200,3 +192,17 @@ PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &
         return {pngPath, pictureWritten};
     return {};
 }
+
+namespace PageReason {
+
+QString noWorkFolder(const QString &why)
+{
+    return QStringLiteral("no temporary folder for the card picture: ") + why;
+}
+
+QString pictureNotSaved(const QString &why)
+{
+    return QStringLiteral("the card picture could not be saved: ") + why;
+}
+
+} // namespace PageReason

@@ -30,8 +30,6 @@ struct PageOutput
                          // blank: the page's stem names it
     int imageMode = 0;   // Type_Html: 1 inside the page, anything else a separate PNG
 
-    // The page at commun.Cible for commun.Fichier in commun.Type_Html, as they stand.
-    static PageOutput of(const Commun &commun);
     // The PNG beside the page: the stem of currentFile (or, without one, of the page)
     // followed by "_HTM.png".
     QString picture() const;
@@ -54,3 +52,14 @@ struct [[nodiscard]] PageOutcome
 // and lets pending events run, so doc must be a copy that nothing else changes meanwhile.
 PageOutcome Genere_Htm(const DocumentAide &doc, const Commun &commun, Platform &platform,
                        const QImage &strip, const PageOutput &output);
+
+// Why the card picture of a page could not be prepared for the converters, each text
+// defined once.
+namespace PageReason {
+
+// "no temporary folder for the card picture: <why>"
+QString noWorkFolder(const QString &why);
+// "the card picture could not be saved: <why>"
+QString pictureNotSaved(const QString &why);
+
+} // namespace PageReason

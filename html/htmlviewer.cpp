@@ -13,31 +13,27 @@ constexpr qsizetype ShortestFile = 5;
 
 } // namespace
 
-QString htmlPagePath(const Commun &commun)
+QString htmlPagePath(const QString &fichier)
 {
-    if (commun.Fichier.size() < ShortestFile)
+    if (fichier.size() < ShortestFile)
         return QString();
-    return outputPath(commun, QStringLiteral(".htm"));
+    return outputPath(fichier, QStringLiteral(".htm"));
 }
 
-std::optional<bool> Voir_Htm(Commun &commun)
+std::optional<bool> htmlButtonShows(const QString &fichier)
 {
-    const QString page = htmlPagePath(commun);
+    const QString page = htmlPagePath(fichier);
     if (page.isEmpty())
         return std::nullopt;
-    commun.Cible = page;
-    return Fic_Existe(commun.Cible);
+    return Fic_Existe(page);
 }
 
-bool openHtmlPage(Commun &commun, Platform &platform)
+bool openHtmlPage(const QString &fichier, Platform &platform)
 {
-    const QString page = htmlPagePath(commun);
-    if (page.isEmpty())
-        return false;
-    commun.Cible = page;
-    if (!Fic_Existe(commun.Cible))
+    const QString page = htmlPagePath(fichier);
+    if (page.isEmpty() || !Fic_Existe(page))
         return false;
     // The viewer gets the page by its absolute path: Fichier may be relative, as given on
     // the command line, and a viewer has no notion of this program's current folder.
-    return platform.openInViewer(QFileInfo(PathCase::resolve(commun.Cible)).absoluteFilePath());
+    return platform.openInViewer(QFileInfo(PathCase::resolve(page)).absoluteFilePath());
 }

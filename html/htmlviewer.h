@@ -1,25 +1,25 @@
 #pragma once
 
-#include "document/commun.h"
+#include <QString>
 
 #include <optional>
 
 class Platform;
 
-// Path of the current document's HTML page by the output-path rule (outputPath): Fichier
-// less its last four characters followed by ".htm"; empty when Fichier has fewer than five
-// characters.
-QString htmlPagePath(const Commun &commun);
+// Path of the HTML page of the document file fichier by the output-path rule (outputPath):
+// fichier less its last four characters followed by ".htm"; empty when fichier has fewer
+// than five characters.
+QString htmlPagePath(const QString &fichier);
 
-// Refresh of the HTML button. When Fichier has fewer than five characters returns
-// std::nullopt: Cible and the button stay as they were. Otherwise Cible becomes the page
-// path and the result tells whether the button shows: true when a page exists there,
-// its name matched without regard to case (".HTM" is found as ".htm").
-std::optional<bool> Voir_Htm(Commun &commun);
+// Whether the HTML button shows for the document file fichier: std::nullopt when fichier
+// has fewer than five characters (the button stays as it is); otherwise true when a page
+// exists at its page path, its name matched without regard to case (".HTM" is found as
+// ".htm").
+std::optional<bool> htmlButtonShows(const QString &fichier);
 
-// Click of the HTML button, after its flash: when Fichier has five characters or more,
-// Cible becomes the page path and an existing page is opened through
-// platform.openInViewer, by its absolute path (as the name is on disk) even when Fichier
-// is relative. Returns true when the viewer was asked and reported success;
-// false when there is no page or the viewer failed (nothing is reported to the user).
-bool openHtmlPage(Commun &commun, Platform &platform);
+// Click of the HTML button, after its flash: when fichier has five characters or more and
+// its page exists, the page is opened through platform.openInViewer, by its absolute path
+// (as the name is on disk) even when fichier is relative. Returns true when the viewer was
+// asked and reported success; false when there is no page or the viewer failed (nothing is
+// reported to the user).
+bool openHtmlPage(const QString &fichier, Platform &platform);

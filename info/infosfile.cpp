@@ -1,9 +1,7 @@
 #include "info/infosfile.h"
 
 #include "document/blanks.h"
-#include "document/commun.h"
 #include "files/filepresence.h"
-#include "files/filereasons.h"
 #include "files/inputfile.h"
 #include "files/pathcase.h"
 #include "files/textfile.h"
@@ -39,19 +37,13 @@ QString infosPath(const QString &target)
     return target.left(dot + 1) + QStringLiteral("infos");
 }
 
-QString infosPath(const Commun &commun)
-{
-    return infosPath(commun.Cible);
-}
-
-Outcome Genere_Infos(Commun &commun, InfosFields &fields)
+Outcome readOrCreateInfos(const QString &infosFile, InfosFields &fields)
 {
     fields = defaultInfos();
-    if (Blanks::isBlank(commun.Cible))
+    if (Blanks::isBlank(infosFile))
         return Outcome::done();
-    commun.Cible = infosPath(commun.Cible);
 
-    const QString path = PathCase::resolve(commun.Cible);
+    const QString path = PathCase::resolve(infosFile);
     if (fileIsPresent(path)) {
         QByteArray data;
         if (!InputFile::readAll(path, data))
@@ -73,10 +65,7 @@ Outcome Genere_Infos(Commun &commun, InfosFields &fields)
     writer.writeLine(QString(QStringLiteral("Module=") + fields.module));
     writer.writeLine(QString(QStringLiteral("Partition=") + fields.partition));
     writer.writeLine(u"PC100=Non");
-    if (const Outcome written = writer.commit(commun.Cible); !written)
-        return Outcome::failed(written.reason().isEmpty() ? FileReason::fileNotWritten()
-                                                          : written.reason());
-    return Outcome::done();
+    return writer.commit(infosFile);
 }
 
 Outcome saveInfos(const QString &infosFile, const InfosFields &fields)

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-struct Commun;
-
 // The documentation file (.infos) of a calculator program: section Documentation with the
 // keys Programmeur, Date, Module, Partition and PC100 ("Oui" or "Non"), read and written
 // through the settings-file routines.
@@ -29,17 +27,15 @@ InfosFields defaultInfos();
 // holds a ".", everything up to and including its last "." followed by "infos";
 // otherwise target unchanged. The folder part is never changed.
 QString infosPath(const QString &target);
-QString infosPath(const Commun &commun);
 
-// Fills fields from the .infos file of commun.Cible, which becomes that path unless blank.
-// An existing file is read once and left unchanged: each value trimmed, empty when missing,
-// PC100 set when it starts with O, o, Y or y. A missing file is created with the six lines
-// of a new file. Otherwise (a blank Cible, a file that cannot be read, a new file that
-// cannot be written) fields are defaultInfos(); only a new file not written fails, with why.
-Outcome Genere_Infos(Commun &commun, InfosFields &fields);
+// Fills fields from the .infos file at infosFile. An existing file is read once and left
+// unchanged: each value trimmed, empty when missing, PC100 set when it starts with O, o, Y
+// or y. A missing file is created with the six lines of a new file. Otherwise (a blank
+// infosFile, a file that cannot be read, a new file that cannot be written) fields are
+// defaultInfos(); only a new file not written fails, with why.
+Outcome readOrCreateInfos(const QString &infosFile, InfosFields &fields);
 
-// Saves fields into the .infos file at infosFile (the path that Genere_Infos made of
-// Cible when the panel opened): the five keys in order (PC100 as "Oui" or "Non"), each as
-// it stands. A write that fails does not stop the others; fails with the first one's
-// reason. A blank infosFile writes nothing.
+// Saves fields into the .infos file at infosFile: the five keys in order (PC100 as "Oui" or
+// "Non"), each as it stands. A write that fails does not stop the others; fails with the
+// first one's reason. A blank infosFile writes nothing.
 Outcome saveInfos(const QString &infosFile, const InfosFields &fields);

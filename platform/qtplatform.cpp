@@ -1,5 +1,6 @@
 #include "platform/qtplatform.h"
 
+#include "files/filepresence.h"
 #include "files/pathcase.h"
 #include "platform/application.h"
 #include "platform/programrunner.h"
@@ -184,7 +185,7 @@ bool QtPlatform::runQtFileDialog(FileDialogKind kind, FileDialogSettings &dial)
         const QString messageTitle = dialog.windowTitle();
         // Qt's own dialog takes a typed name in a folder that does not exist.
         if ((dial.flags & FileDialogSettings::PathMustExist) &&
-            !QFileInfo(chosen).absoluteDir().exists()) {
+            fileKindAt(QFile::encodeName(QFileInfo(chosen).absolutePath())) != FileKind::Folder) {
             givingTheKeyboardBack(&dialog, [&] {
                 return QMessageBox::warning(
                     &dialog, messageTitle,
@@ -193,9 +194,11 @@ bool QtPlatform::runQtFileDialog(FileDialogKind kind, FileDialogSettings &dial)
             });
             continue;
         }
-        // Qt's own question does not see a file whose name differs only in case.
+        // Qt's own question, asked only for this exact name, does not see a file whose name
+        // differs only in case.
         if (save && (dial.flags & FileDialogSettings::OverwritePrompt) &&
-            !QFileInfo::exists(chosen) && PathCase::resolve(chosen) != chosen) {
+            fileKindAt(QFile::encodeName(chosen)) == FileKind::Nothing &&
+            PathCase::resolve(chosen) != chosen) {
             const auto answer = givingTheKeyboardBack(&dialog, [&] {
                 return QMessageBox::question(
                     &dialog, messageTitle,

@@ -25,7 +25,6 @@ TEST(SavedPreviews, NothingHappensOnALowScreenOrWithAShortPath)
     EXPECT_FALSE(lookForSavedPictures(9000, fichier, before).applied);
     const SavedPreviews shortPath = lookForSavedPictures(12000, QStringLiteral("a.hl"), before);
     EXPECT_FALSE(shortPath.applied);
-    EXPECT_TRUE(shortPath.cible.isEmpty());
     EXPECT_EQ(shortPath.state.windowHeight, 7980);
 }
 
@@ -44,7 +43,6 @@ TEST(SavedPreviews, FindsBothPicturesWhateverTheCaseOfTheirNames)
     EXPECT_TRUE(found.state.miniCardVisible);
     EXPECT_EQ(found.state.miniCardTop, 9360);
     EXPECT_EQ(found.state.windowHeight, 11000);
-    EXPECT_EQ(found.cible, folder.path(QStringLiteral("prime.bmp")));
 }
 
 TEST(SavedPreviews, OnlyTheMiniCardGoesUpToTheStripsPlace)
@@ -84,5 +82,4 @@ TEST(SavedPreviews, MissingFilesLeaveEarlierPreviewsShown)
     EXPECT_TRUE(found.miniCard.isNull());
     EXPECT_TRUE(found.state.miniCardVisible);
     EXPECT_EQ(found.state.windowHeight, 9500);
-    EXPECT_EQ(found.cible, folder.path(QStringLiteral("other.bmp")));
 }

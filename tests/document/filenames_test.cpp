@@ -70,15 +70,14 @@ TEST(FileNames, FileContextTakesTheLastCharactersWithoutLookingForADot)
 
 TEST(FileNames, OutputPathReplacesTheLastFourCharacters)
 {
-    Commun commun;
-    commun.Fichier = QStringLiteral("/progs/prime.kvp");
-    EXPECT_EQ(outputPath(commun, QStringLiteral(".BMP")), QStringLiteral("/progs/prime.BMP"));
-    EXPECT_EQ(outputPath(commun, QStringLiteral("_HTM.png")),
+    const QString prime = QStringLiteral("/progs/prime.kvp");
+    EXPECT_EQ(outputPath(prime, QStringLiteral(".BMP")), QStringLiteral("/progs/prime.BMP"));
+    EXPECT_EQ(outputPath(prime, QStringLiteral("_HTM.png")),
               QStringLiteral("/progs/prime_HTM.png"));
-    commun.Fichier = QStringLiteral("/progs/ab");
-    EXPECT_EQ(outputPath(commun, QStringLiteral(".hlp")), QStringLiteral("/progs/ab.hlp"));
-    commun.Fichier = QStringLiteral("/progs/prime.INFOS");
-    EXPECT_EQ(outputPath(commun, QStringLiteral(".bmp")), QStringLiteral("/progs/prime.bmp"));
+    EXPECT_EQ(outputPath(QStringLiteral("/progs/ab"), QStringLiteral(".hlp")),
+              QStringLiteral("/progs/ab.hlp"));
+    EXPECT_EQ(outputPath(QStringLiteral("/progs/prime.INFOS"), QStringLiteral(".bmp")),
+              QStringLiteral("/progs/prime.bmp"));
 }
 
 TEST(FileNames, TitleFromBaseName)

@@ -38,10 +38,10 @@ protected:
 
     QByteArray write()
     {
-        commun.Cible = folder.path(QStringLiteral("prime.hlp"));
-        const Outcome written = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+        const QString helpFile = folder.path(QStringLiteral("prime.hlp"));
+        const Outcome written = Genere_Hlp(doc, helpFile, commun.Cadrage_Auto);
         EXPECT_TRUE(written) << qPrintable(written.reason());
-        return TempFolder::read(commun.Cible);
+        return TempFolder::read(helpFile);
     }
 
     Outcome read(const QByteArray &bytes)
@@ -371,15 +371,15 @@ TEST_F(HelpFile, FailedWriteReportsWhyAndChangesNothing)
     commun.Cadrage_Auto = true;
     const QString longLine = QStringLiteral("word ").repeated(12);
     doc.setBody(longLine);
-    commun.Cible = folder.path(QStringLiteral("missing/prime.hlp"));
-    const Outcome noFolder = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+    const Outcome noFolder =
+        Genere_Hlp(doc, folder.path(QStringLiteral("missing/prime.hlp")), commun.Cadrage_Auto);
     EXPECT_FALSE(noFolder);
     EXPECT_FALSE(noFolder.reason().isEmpty());
     EXPECT_EQ(doc.body(), longLine);
 
     QDir(folder.folder()).mkdir(QStringLiteral("PRIME.HLP"));
-    commun.Cible = folder.path(QStringLiteral("prime.hlp"));
-    const Outcome folderThere = Genere_Hlp(doc, commun.Cible, commun.Cadrage_Auto);
+    const Outcome folderThere =
+        Genere_Hlp(doc, folder.path(QStringLiteral("prime.hlp")), commun.Cadrage_Auto);
     EXPECT_FALSE(folderThere);
     EXPECT_FALSE(folderThere.reason().isEmpty());
 }

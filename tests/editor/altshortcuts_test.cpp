@@ -30,6 +30,7 @@ protected:
 
 } // namespace
 
+// The file a shortcut writes beside the current file.
 TEST(AltShortcutTarget, CutsFourCharactersOrTheWholeInfosExtension)
 {
     const std::pair<const char *, const char *> cases[] = {
@@ -38,9 +39,8 @@ TEST(AltShortcutTarget, CutsFourCharactersOrTheWholeInfosExtension)
         {"/p/page.html", "/p/page..BMP"},   {"/p/ab", "/p/ab.BMP"},
     };
     for (const auto &[fichier, target] : cases) {
-        Commun commun;
-        commun.Fichier = QString::fromLatin1(fichier);
-        EXPECT_EQ(AltShortcuts::target(commun, QStringLiteral(".BMP")), QString::fromLatin1(target))
+        EXPECT_EQ(outputPath(QString::fromLatin1(fichier), QStringLiteral(".BMP")),
+                  QString::fromLatin1(target))
             << fichier;
     }
 }
@@ -54,8 +54,8 @@ TEST_F(AltShortcutsTest, EachOutputIsWrittenBesideTheCurrentFileWithoutADialog)
     const QString caption = w.windowTitle();
 
     press(Qt::Key_S);
-    EXPECT_EQ(commun.Cible, program.path(QStringLiteral("prime.hlp")));
-    EXPECT_TRUE(TempFolder::read(commun.Cible).startsWith("Prime\r\n"));
+    EXPECT_TRUE(
+        TempFolder::read(program.path(QStringLiteral("prime.hlp"))).startsWith("Prime\r\n"));
 
     platform.dialogHandlers.push_back(cardStyle(1));
     press(Qt::Key_B);
@@ -79,8 +79,7 @@ TEST_F(AltShortcutsTest, EachOutputIsWrittenBesideTheCurrentFileWithoutADialog)
     EXPECT_FALSE(w.picHtml()->isHidden());
 
     press(Qt::Key_I);
-    EXPECT_EQ(commun.Cible, program.path(QStringLiteral("prime.infos")));
-    EXPECT_TRUE(Fic_Existe(commun.Cible));
+    EXPECT_TRUE(Fic_Existe(program.path(QStringLiteral("prime.infos"))));
     EXPECT_FALSE(w.infoPanel()->isHidden());
 
     EXPECT_TRUE(platform.fileDialogsShown.empty());
@@ -175,7 +174,6 @@ TEST_F(AltShortcutsTest, InfosFileChosenAsTheCurrentFileNamesTheOtherOutputsAfte
     press(Qt::Key_S);
     EXPECT_TRUE(Fic_Existe(program.path(QStringLiteral("calc.hlp"))));
     press(Qt::Key_I); // the same documentation file again
-    EXPECT_EQ(commun.Cible, chosen);
     EXPECT_EQ(w.infoPanel()->field(1)->text(), QStringLiteral("Ada"));
     EXPECT_EQ(outputsWritten(),
               (QStringList{QStringLiteral("calc.hlp"), QStringLiteral("calc.infos")}));

@@ -147,7 +147,6 @@ TEST_F(GenerateTest, CardOutputsAskForTheStyleAndThePageForTheImageMode)
     generate(w, docs + QStringLiteral("prime.bmp"));
     EXPECT_EQ(commun.Type_Carte, 1);
     EXPECT_EQ(platform.clipboardImage.size(), QSize(408, 90));
-    EXPECT_EQ(commun.Cible, docs + QStringLiteral("prime.bmp")); // left by the previews
 
     platform.dialogHandlers.push_back(cardStyle(2));
     generate(w, docs + QStringLiteral("prime.crd"));
@@ -162,7 +161,6 @@ TEST_F(GenerateTest, CardOutputsAskForTheStyleAndThePageForTheImageMode)
     EXPECT_EQ(platform.clipboardImage.size(), QSize(408, 90));
     EXPECT_EQ(w.bande()->image().pixelColor(0, 0), QColor(235, 155, 9)); // style 2's face
     EXPECT_FALSE(w.picHtml()->isHidden());
-    EXPECT_EQ(commun.Cible, docs + QStringLiteral("prime.htm"));
 }
 
 TEST_F(GenerateTest, FolderThatIsGoneShowsNoDialogAndForgetsTheFile)

@@ -17,8 +17,7 @@ protected:
     // Opens the panel as Alt+I does, for the documentation file of prime.kvp.
     InfoPanel &openPanel(HlpGen &w)
     {
-        commun.Cible = program.path(QStringLiteral("prime.infos"));
-        w.infoPanel()->Genere_Infos(w.editingFrame()->x());
+        w.infoPanel()->Genere_Infos(infos(), w.editingFrame()->x());
         return *w.infoPanel();
     }
 
@@ -203,9 +202,8 @@ TEST_F(InfoPanelTest, ExistingFileThatCannotBeReplacedIsKeptAndToldOnce)
     const QByteArray previous = "[Documentation]\r\nProgrammeur=Ada\r\nPC100=Oui\r\n";
     const QString path = program.write(name, previous);
     HlpGen &w = start();
-    commun.Cible = path;
     InfoPanel &panel = *w.infoPanel();
-    panel.Genere_Infos(w.editingFrame()->x());
+    panel.Genere_Infos(path, w.editingFrame()->x());
     EXPECT_EQ(panel.field(1)->text(), QStringLiteral("Ada"));
     EXPECT_TRUE(platform.writeFailures.empty());
 

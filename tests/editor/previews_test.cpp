@@ -54,7 +54,6 @@ TEST_F(WindowTest, PreviewsShowTheSavedPicturesAndSetTheWindowHeight)
         // The previews fit in the window.
         EXPECT_LE(w.oncalc()->isHidden() ? 0 : w.oncalc()->geometry().bottom(), w.height());
         EXPECT_LE(w.bande()->isHidden() ? 0 : w.bande()->geometry().bottom(), w.height());
-        EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prime.bmp")));
     }
 }
 
@@ -67,9 +66,7 @@ TEST_F(WindowTest, PreviewsStayOffOnAScreenOf9000TwipsAndForAPictureThatDoesNotL
     platform.screenHeight = 9000;
     HlpGen &w = start();
     setFileContext(commun, help);
-    commun.Cible = QStringLiteral("kept");
     w.previews().Voir_Cartes();
-    EXPECT_EQ(commun.Cible, QStringLiteral("kept"));
     EXPECT_EQ(w.heightTwips(), 7980);
 
     platform.screenHeight = 9015;
@@ -109,7 +106,6 @@ TEST_F(WindowTest, PageButtonFollowsThePageAndItsClickFlashesThenOpensIt)
     setFileContext(commun, kvp);
     w.previews().Voir_Htm();
     EXPECT_TRUE(w.picHtml()->isHidden());
-    EXPECT_EQ(commun.Cible, program.path(QStringLiteral("prime.htm")));
 
     const QString page = program.write(QStringLiteral("prime.HTM"), "<html></html>");
     w.previews().Voir_Htm();

@@ -19,15 +19,15 @@ protected:
         platform.currentFolderPath = home;
         commun.Repertoire = docs;
         commun.NomBase = QStringLiteral("prime");
-        commun.Cible = QStringLiteral("previous target");
     }
 
-    // Runs QuelFic with kind, the dialog answering answer; returns Extens afterwards.
+    // Runs QuelFic with kind, the dialog answering answer; returns Extens afterwards and
+    // keeps the path QuelFic returned in target.
     QString run(const QString &kind, const std::optional<QString> &answer)
     {
         platform.fileDialogAnswers.push_back(answer);
         QString extens = kind;
-        QuelFic(extens, commun, platform, dial);
+        target = QuelFic(extens, commun, platform, dial);
         return extens;
     }
 
@@ -37,6 +37,7 @@ protected:
     ScriptedPlatform platform;
     Commun commun;
     FileDialogSettings dial;
+    QString target = QStringLiteral("not run");
 };
 
 } // namespace
@@ -92,7 +93,7 @@ TEST_F(QuelFicTest, ChoiceBecomesTheCurrentFileAndTheTargetWithTheKindsCut)
     const QString chosen = docs + QStringLiteral("my prog \"v2\".crd");
     run(QStringLiteral("crd"), chosen);
     EXPECT_EQ(commun.Fichier, chosen);
-    EXPECT_EQ(commun.Cible, chosen);
+    EXPECT_EQ(target, chosen);
     EXPECT_EQ(commun.Repertoire, docs);
     EXPECT_EQ(commun.NomBase, QStringLiteral("my prog \"v2\""));
     EXPECT_EQ(commun.Ext, QStringLiteral("CRD"));
@@ -112,12 +113,12 @@ TEST_F(QuelFicTest, ChoiceBecomesTheCurrentFileAndTheTargetWithTheKindsCut)
     EXPECT_EQ(commun.Ext, QStringLiteral("RAM"));
 }
 
-TEST_F(QuelFicTest, CancelForgetsTheCurrentFileAndKeepsTheTarget)
+TEST_F(QuelFicTest, CancelForgetsTheCurrentFileAndGivesNoTarget)
 {
     commun.Fichier = docs + QStringLiteral("prime.kvp");
     run(QStringLiteral("bmp"), std::nullopt);
     EXPECT_TRUE(commun.Fichier.isEmpty());
-    EXPECT_EQ(commun.Cible, QStringLiteral("previous target"));
+    EXPECT_TRUE(target.isEmpty());
     EXPECT_EQ(commun.Repertoire, docs);
     EXPECT_EQ(platform.currentFolderPath, home);
 }
@@ -129,7 +130,7 @@ TEST_F(QuelFicTest, MissingFolderShowsNoDialogAndActsAsACancel)
     run(QStringLiteral("hlp"), docs + QStringLiteral("x.hlp"));
     EXPECT_TRUE(platform.fileDialogsShown.empty());
     EXPECT_TRUE(commun.Fichier.isEmpty());
-    EXPECT_EQ(commun.Cible, QStringLiteral("previous target"));
+    EXPECT_TRUE(target.isEmpty());
     EXPECT_EQ(platform.currentFolderPath, home);
 }
 
@@ -149,7 +150,7 @@ TEST_F(QuelFicTest, NameShorterThanTheCutActsAsACancelAfterSettingTheContext)
     // "infos" cuts six characters: a name of five is too short, one of six is not.
     run(QStringLiteral("infos"), docs + QStringLiteral("a.inf"));
     EXPECT_TRUE(commun.Fichier.isEmpty());
-    EXPECT_EQ(commun.Cible, QStringLiteral("previous target"));
+    EXPECT_TRUE(target.isEmpty());
     EXPECT_EQ(commun.Repertoire, docs);
     EXPECT_EQ(commun.NomBase, QStringLiteral("a.inf"));
     EXPECT_EQ(commun.Ext, QStringLiteral("INF"));

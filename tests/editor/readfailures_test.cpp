@@ -109,15 +109,13 @@ TEST_F(ReadFailuresTest, FileThatIsThereButCannotBeReadIsToldOnce)
             EXPECT_TRUE(returnsAtOnceHere(u.file.path, route.read));
             expectTold(u);
             EXPECT_EQ(document.title(), QStringLiteral("Prime"));
+            // The caption names the file's base name, read or not.
+            EXPECT_EQ(commun.NomBase, QStringLiteral("prime"));
+            EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - prime"));
             if (u.reason) {
-                // The load ends there with nothing read, and without a current file: the
-                // base name follows the title.
+                // The load ends there with nothing read, and without a current file.
                 EXPECT_TRUE(commun.Fichier.isEmpty());
-                EXPECT_EQ(commun.NomBase, QStringLiteral("Prime"));
-                EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - Prime"));
                 EXPECT_TRUE(document.caption(5).isEmpty());
-            } else {
-                EXPECT_EQ(window->windowTitle(), QStringLiteral("P1 - prime"));
             }
             if (!u.reason && route.route == std::string_view("beside a listing")) {
                 EXPECT_EQ(commun.Fichier, listing); // a folder is no help file
@@ -143,9 +141,12 @@ TEST_F(ReadFailuresTest, NextSaveAsksWhereToWriteAndACancelLeavesTheFileAsItWas)
             const QStringList entries = QDir(u.file.folder).entryList(QDir::AllEntries);
             EXPECT_TRUE(returnsAtOnceHere(u.file.path, route.read));
             platform.fileDialogKinds.clear();
+            platform.fileDialogsShown.clear();
             press(Qt::Key_S); // the Save dialog has no answer: cancelled
 
             EXPECT_EQ(platform.fileDialogKinds, std::vector{FileDialogKind::Save});
+            ASSERT_EQ(platform.fileDialogsShown.size(), 1u);
+            EXPECT_EQ(platform.fileDialogsShown[0].fileName, QStringLiteral("prime"));
             EXPECT_EQ(FileState(u.file.path), before);
             EXPECT_EQ(QDir(u.file.folder).entryList(QDir::AllEntries), entries);
             EXPECT_TRUE(platform.writeFailures.empty());

@@ -108,7 +108,7 @@ TEST_F(WriteFailuresTest, FullDiskKeepsEachPreviousFileAndTellsItOnce)
              platform.afterProgram = nullptr;
              lateLimit.reset();
              // The page itself was written: the HTML button shows it.
-             EXPECT_TRUE(Fic_Existe(w.commun().Cible));
+             EXPECT_TRUE(Fic_Existe(outputPath(w.commun().Fichier, QStringLiteral(".HTM"))));
              EXPECT_FALSE(w.picHtml()->isHidden());
          }},
         {"Alt+I creating the file", "prime.infos", QByteArray(), 0,

@@ -1,4 +1,5 @@
 #include "document/documentaide.h"
+#include "files/filereasons.h"
 #include "html/entitytable.h"
 #include "html/htmlpage.h"
 #include "html/stripconverters.h"
@@ -84,7 +85,7 @@ protected:
         ASSERT_TRUE(QDir(temp.folder()).mkdir(u"my \"docs\" 'here'"_s));
         folder = temp.folder() + u"my \"docs\" 'here'/"_s;
         commun.Fichier = folder + u"pump.hlp"_s;
-        commun.Cible = folder + u"pump.htm"_s;
+        pagePath = folder + u"pump.htm"_s;
         doc.setTitle(u"Pompe \u00E0 eau"_s);
         doc.setBody(u"Pompe \u00E0 eau\r\n"_s + QString(49, u'=') +
                     u"\r\n  A : d\u00E9bit\r\n\r\nx < y & z\r\n"_s + QString(49, u'-') +
@@ -95,7 +96,7 @@ protected:
     {
         commun.Type_Html = mode;
         const PageOutcome written =
-            Genere_Htm(doc, commun, platform, strip, PageOutput::of(commun));
+            Genere_Htm(doc, commun, platform, strip, {pagePath, commun.Fichier, mode});
         failedFile = written.failedFile;
         error = written.outcome.reason();
         return bool(written.outcome);
@@ -108,6 +109,7 @@ protected:
 
     TempFolder temp;
     QString folder;
+    QString pagePath; // where the page goes
     Commun commun;
     DocumentAide doc;
     ScriptedPlatform platform;
@@ -203,7 +205,7 @@ TEST_F(HtmlExport, MissingConvertersWriteNothingAndAreNamed)
 
     for (const int mode : {1, 2}) {
         EXPECT_FALSE(exportPage(mode));
-        EXPECT_EQ(failedFile, commun.Cible);
+        EXPECT_EQ(failedFile, pagePath);
         EXPECT_TRUE(
             error.startsWith(ConverterReason::failed(Bmp2PngProgram, RunReason::notStarted({}))))
             << error.toStdString();
@@ -217,8 +219,18 @@ TEST_F(HtmlExport, MissingConvertersWriteNothingAndAreNamed)
 TEST_F(HtmlExport, StripThatCannotBeSavedWritesNothing)
 {
     EXPECT_FALSE(exportPage(2, QImage()));
-    EXPECT_EQ(failedFile, commun.Cible);
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(failedFile, pagePath);
+    EXPECT_EQ(error, PageReason::pictureNotSaved(FileReason::noPictureToSave()));
+    EXPECT_TRUE(entries(folder).isEmpty());
+    EXPECT_TRUE(platform.programsRun.empty());
+    EXPECT_FALSE(platform.busy);
+
+    // Nor without a folder for the work files: the temporary folder named is a file.
+    const OwnTemporaryFolder putBack; // TMPDIR as it was at the end
+    qputenv("TMPDIR", QFile::encodeName(temp.write(u"not a folder"_s, "")));
+    EXPECT_FALSE(exportPage(2));
+    EXPECT_EQ(failedFile, pagePath);
+    EXPECT_TRUE(error.startsWith(PageReason::noWorkFolder(QString()))) << error.toStdString();
     EXPECT_TRUE(entries(folder).isEmpty());
     EXPECT_TRUE(platform.programsRun.empty());
     EXPECT_FALSE(platform.busy);
@@ -226,9 +238,9 @@ TEST_F(HtmlExport, StripThatCannotBeSavedWritesNothing)
 
 TEST_F(HtmlExport, PageThatCannotBeWrittenIsReported)
 {
-    commun.Cible = folder + u"missing/pump.htm"_s;
+    pagePath = folder + u"missing/pump.htm"_s;
     EXPECT_FALSE(exportPage(1));
-    EXPECT_EQ(failedFile, commun.Cible);
+    EXPECT_EQ(failedFile, pagePath);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(entries(folder).isEmpty());
 }
@@ -238,7 +250,7 @@ TEST_F(HtmlExport, ReplacesFilesWhoseNamesDifferOnlyInCase)
     // Alt+H on a listing: the page is asked as ".HTM", the earlier page and picture were
     // written under other letter cases.
     commun.Fichier = folder + u"pump.kvp"_s;
-    commun.Cible = folder + u"pump.HTM"_s;
+    pagePath = folder + u"pump.HTM"_s;
     temp.write(u"my \"docs\" 'here'/pump.htm"_s, "old page");
     temp.write(u"my \"docs\" 'here'/PUMP_HTM.PNG"_s, "old picture");
     ASSERT_TRUE(exportPage(2));
@@ -261,13 +273,13 @@ TEST_F(HtmlExport, PictureAddressSurvivesQuotesAndUrlCharactersInTheName)
 {
     const QString stem = u"l'aire #1 & 50%?"_s;
     commun.Fichier = folder + stem + u".hlp"_s;
-    commun.Cible = folder + stem + u".HTM"_s;
+    pagePath = folder + stem + u".HTM"_s;
     ASSERT_TRUE(exportPage(2)) << error.toStdString();
-    const QStringList lines = QString::fromUtf8(TempFolder::read(commun.Cible)).split(u"\r\n"_s);
+    const QStringList lines = QString::fromUtf8(TempFolder::read(pagePath)).split(u"\r\n"_s);
     const QString img = u"<IMG ALT='' src='l%27aire %231 %26 50%25%3F_HTM.png'>"_s;
     ASSERT_TRUE(lines.contains(img));
     const QString address = img.sliced(17).chopped(2);
-    const QUrl picture = QUrl::fromLocalFile(commun.Cible).resolved(QUrl(address));
+    const QUrl picture = QUrl::fromLocalFile(pagePath).resolved(QUrl(address));
     EXPECT_EQ(picture.toLocalFile(), folder + stem + u"_HTM.png"_s);
     EXPECT_TRUE(QFile::exists(picture.toLocalFile()));
 }
@@ -320,7 +332,7 @@ TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItEncodesThePictureExactly)
         temp.write(u"given.txt"_s, c.text);
         error.clear();
         EXPECT_EQ(exportPage(1), c.taken) << error.toStdString();
-        const QByteArray page = TempFolder::read(commun.Cible);
+        const QByteArray page = TempFolder::read(pagePath);
         if (c.taken) {
             const QStringList lines = pageLines();
             const qsizetype start = lines.indexOf(DataImageStart);
@@ -329,7 +341,7 @@ TEST_F(HtmlExport, Base64TextIsTakenOnlyWhenItEncodesThePictureExactly)
             EXPECT_EQ(lines.mid(start + 1, end - start - 1).join(QString()).toLatin1(), encoded);
         } else {
             EXPECT_EQ(page, "earlier page");
-            EXPECT_EQ(failedFile, commun.Cible);
+            EXPECT_EQ(failedFile, pagePath);
             EXPECT_EQ(error, ConverterReason::failed(Base64Program,
                                                      ConverterReason::leftNotTheEncoding()));
         }
@@ -341,7 +353,7 @@ TEST_F(HtmlExport, PageThatCannotBeWrittenLeavesTheOlderPictureAsItWas)
     ASSERT_TRUE(QDir(folder).mkdir(u"pump.htm"_s));
     temp.write(u"my \"docs\" 'here'/pump_HTM.png"_s, "older picture");
     EXPECT_FALSE(exportPage(2));
-    EXPECT_EQ(failedFile, commun.Cible);
+    EXPECT_EQ(failedFile, pagePath);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(TempFolder::read(folder + u"pump_HTM.png"_s), "older picture");
     EXPECT_EQ(entries(folder), (QStringList{u"pump.htm"_s, u"pump_HTM.png"_s}));

@@ -55,11 +55,9 @@ TEST(HtmlButton, ViewerGetsTheAbsoluteUrlOfThePageOfARelativeFile)
         const QString page = temp.write(folderName + u"/a.HTM"_s, "<HTML>");
         const CurrentFolder current(folder);
 
-        Commun commun;
-        commun.Fichier = u"a.hlp"_s;
         QtPlatform platform;
         ViewerStandIn viewer;
-        EXPECT_TRUE(openHtmlPage(commun, platform)) << folderName.toStdString();
+        EXPECT_TRUE(openHtmlPage(u"a.hlp"_s, platform)) << folderName.toStdString();
         ASSERT_EQ(viewer.opened.size(), 1) << folderName.toStdString();
         EXPECT_EQ(viewer.opened.front(), QUrl::fromLocalFile(QDir(page).absolutePath()));
         EXPECT_TRUE(viewer.opened.front().isLocalFile());

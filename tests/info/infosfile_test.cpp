@@ -1,7 +1,5 @@
 #include "info/infosfile.h"
 
-#include "document/commun.h"
-
 #include "filestate.h"
 #include "normaluser.h"
 #include "oddfiles.h"
@@ -22,19 +20,12 @@ namespace {
 const QByteArray NewFile = "[Documentation]\r\nProgrammeur=Vemtra Emulator\r\nDate=2021\r\n"
                            "Module=ML01\r\nPartition=989.999\r\nPC100=Non\r\n";
 
-Commun targeting(const QString &path)
-{
-    Commun commun;
-    commun.Cible = path;
-    return commun;
-}
-
-// The fields that Genere_Infos shows, where whether it could write a new file does not
-// matter to the case.
-InfosFields fieldsOf(Commun &commun)
+// The fields that the .infos file of target gives, where whether a new file could be
+// written does not matter to the case.
+InfosFields fieldsOf(const QString &target)
 {
     InfosFields fields;
-    static_cast<void>(Genere_Infos(commun, fields));
+    static_cast<void>(readOrCreateInfos(infosPath(target), fields));
     return fields;
 }
 
@@ -62,12 +53,11 @@ TEST(InfosFile, NameRuleReplacesOnlyTheFileNamesLastExtension)
 TEST(InfosFile, MissingFileIsCreatedWithExactlySixLines)
 {
     TempFolder folder;
-    Commun commun = targeting(folder.path(QStringLiteral("prime.HLP")));
+    const QString infos = infosPath(folder.path(QStringLiteral("prime.HLP")));
     InfosFields fields;
-    EXPECT_TRUE(Genere_Infos(commun, fields));
+    EXPECT_TRUE(readOrCreateInfos(infos, fields));
     EXPECT_EQ(fields, defaultInfos());
-    EXPECT_EQ(commun.Cible, folder.path(QStringLiteral("prime.infos")));
-    EXPECT_EQ(TempFolder::read(commun.Cible), NewFile);
+    EXPECT_EQ(TempFolder::read(folder.path(QStringLiteral("prime.infos"))), NewFile);
     EXPECT_EQ(defaultInfos(),
               (InfosFields{QStringLiteral("Vemtra Emulator"), QStringLiteral("2021"),
                            QStringLiteral("ML01"), QStringLiteral("989.999"), false}));
@@ -87,8 +77,8 @@ TEST(InfosFile, PrinterIsCheckedByAnInitialOOrY)
         TempFolder folder;
         const QString path =
             folder.write(QStringLiteral("p.infos"), "[Documentation]\r\nPC100=" + c.value + "\r\n");
-        Commun commun = targeting(folder.path(QStringLiteral("p.hlp")));
-        EXPECT_EQ(fieldsOf(commun).pc100, c.checked) << c.value.toStdString();
+        EXPECT_EQ(fieldsOf(folder.path(QStringLiteral("p.hlp"))).pc100, c.checked)
+            << c.value.toStdString();
         EXPECT_EQ(TempFolder::read(path), "[Documentation]\r\nPC100=" + c.value + "\r\n");
     }
 }
@@ -99,8 +89,7 @@ TEST(InfosFile, ExistingFileGivesItsTrimmedValuesAndEmptyForMissingKeys)
     const QByteArray bytes = "[Other]\r\nModule=no\r\n[documentation]\r\n"
                              "PROGRAMMEUR=\r\n  Date =  12/03/1984  \r\nPartition=\xe9t\xe9\r\n";
     const QString path = folder.write(QStringLiteral("CALC.INFOS"), bytes);
-    Commun commun = targeting(folder.path(QStringLiteral("calc.kvp")));
-    const InfosFields fields = fieldsOf(commun);
+    const InfosFields fields = fieldsOf(folder.path(QStringLiteral("calc.kvp")));
     EXPECT_EQ(fields, (InfosFields{QString(), QStringLiteral("12/03/1984"), QString(),
                                    QStringLiteral("été"), false}));
     EXPECT_EQ(TempFolder::read(path), bytes);
@@ -116,13 +105,11 @@ TEST(InfosFile, BinaryFileOrFileWithoutSectionGivesEmptyFieldsAndStaysUnchanged)
     for (const QByteArray &bytes : {binary, QByteArray("Programmeur=me\r\nDate=1\r\n")}) {
         TempFolder folder;
         const QString path = folder.write(QStringLiteral("x.infos"), bytes);
-        Commun commun = targeting(folder.path(QStringLiteral("x.hlp")));
-        EXPECT_EQ(fieldsOf(commun), InfosFields());
+        EXPECT_EQ(fieldsOf(folder.path(QStringLiteral("x.hlp"))), InfosFields());
         EXPECT_EQ(TempFolder::read(path), bytes);
         // The next save writes all five keys and keeps the rest.
-        ASSERT_TRUE(saveInfos(commun.Cible, defaultInfos()));
-        Commun again = targeting(path);
-        EXPECT_EQ(fieldsOf(again), defaultInfos());
+        ASSERT_TRUE(saveInfos(path, defaultInfos()));
+        EXPECT_EQ(fieldsOf(path), defaultInfos());
         EXPECT_TRUE(TempFolder::read(path).startsWith(bytes));
     }
 }
@@ -161,8 +148,7 @@ TEST(InfosFile, FileReplacedWhileReadGivesTheValuesOfOneVersion)
     });
     int mixed = 0;
     for (int read = 0; read < 2000; ++read) {
-        Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
-        const InfosFields fields = fieldsOf(commun);
+        const InfosFields fields = fieldsOf(folder.path(QStringLiteral("prog.hlp")));
         if (fields != versions[0] && fields != versions[1])
             ++mixed;
     }
@@ -177,9 +163,9 @@ TEST(InfosFile, PipeFolderUnreadableOrHugeFileGivesTheDefaultsAtOnceAndStaysAsIt
     TempFolder folder;
     for (const OddFile &file : oddFiles(folder, QStringLiteral("prime.infos"))) {
         const FileState before(file.path);
-        Commun commun = targeting(file.folder + QStringLiteral("prime.hlp"));
+        const QString target = file.folder + QStringLiteral("prime.hlp");
         InfosFields fields;
-        EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = fieldsOf(commun); })) << file.kind;
+        EXPECT_TRUE(returnsAtOnce(file.path, [&] { fields = fieldsOf(target); })) << file.kind;
         EXPECT_EQ(fields, defaultInfos()) << file.kind;
         EXPECT_EQ(FileState(file.path), before) << file.kind;
     }
@@ -191,9 +177,9 @@ TEST(InfosFile, QuotedValuesAreReadWithoutTheirQuotes)
     folder.write(QStringLiteral("q.infos"),
                  "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate='1984'\r\n"
                  "Module=\"ML01'\r\nPC100=\"Oui\"\r\n");
-    Commun commun = targeting(folder.path(QStringLiteral("q.hlp")));
-    EXPECT_EQ(fieldsOf(commun), (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"),
-                                             QStringLiteral("\"ML01'"), QString(), true}));
+    EXPECT_EQ(fieldsOf(folder.path(QStringLiteral("q.hlp"))),
+              (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QStringLiteral("\"ML01'"),
+                           QString(), true}));
 }
 
 TEST(InfosFile, LongValuesAreReadAs254Characters)
@@ -202,8 +188,7 @@ TEST(InfosFile, LongValuesAreReadAs254Characters)
     const QByteArray value(300, 'v');
     folder.write(QStringLiteral("l.infos"),
                  "[Documentation]\r\nProgrammeur=" + value + "\r\nModule=" + value + "\r\n");
-    Commun commun = targeting(folder.path(QStringLiteral("l.infos")));
-    const InfosFields fields = fieldsOf(commun);
+    const InfosFields fields = fieldsOf(folder.path(QStringLiteral("l.infos")));
     EXPECT_EQ(fields.programmeur, QString(254, QLatin1Char('v')));
     EXPECT_EQ(fields.module, QString(254, QLatin1Char('v')));
 }
@@ -211,30 +196,27 @@ TEST(InfosFile, LongValuesAreReadAs254Characters)
 TEST(InfosFile, SaveRewritesTheSixLinesInPlace)
 {
     TempFolder folder;
-    Commun commun = targeting(folder.path(QStringLiteral("prog.hlp")));
+    const QString infos = folder.path(QStringLiteral("prog.infos"));
     InfosFields created;
-    ASSERT_TRUE(Genere_Infos(commun, created));
-    const QString infos = commun.Cible;
-    EXPECT_EQ(infos, folder.path(QStringLiteral("prog.infos")));
+    ASSERT_TRUE(readOrCreateInfos(infos, created));
     const InfosFields fields{QStringLiteral(" Ann "), QStringLiteral("1984"), QString(),
                              QStringLiteral("479.59"), true};
     const Outcome saved = saveInfos(infos, fields);
     ASSERT_TRUE(saved) << saved.reason().toStdString();
     EXPECT_EQ(TempFolder::read(infos), "[Documentation]\r\nProgrammeur=\" Ann \"\r\nDate=1984\r\n"
                                        "Module=\r\nPartition=479.59\r\nPC100=Oui\r\n");
-    const InfosFields back = fieldsOf(commun);
+    const InfosFields back = fieldsOf(infos);
     EXPECT_EQ(back, (InfosFields{QStringLiteral("Ann"), QStringLiteral("1984"), QString(),
                                  QStringLiteral("479.59"), true}));
 }
 
 TEST(InfosFile, BlankTargetWritesNothing)
 {
-    Commun commun = targeting(QStringLiteral("   "));
+    const QString blank = QStringLiteral("   ");
     InfosFields fields;
-    EXPECT_TRUE(Genere_Infos(commun, fields));
+    EXPECT_TRUE(readOrCreateInfos(blank, fields));
     EXPECT_EQ(fields, defaultInfos());
-    EXPECT_TRUE(saveInfos(commun.Cible, defaultInfos()));
-    EXPECT_EQ(commun.Cible, QStringLiteral("   "));
+    EXPECT_TRUE(saveInfos(blank, defaultInfos()));
 }
 
 TEST(InfosFile, WriteFailuresAreReturnedWithTheirReason)
@@ -243,13 +225,13 @@ TEST(InfosFile, WriteFailuresAreReturnedWithTheirReason)
     QDir().mkdir(folder.path(QStringLiteral("taken.infos")));
     for (const QString &target :
          {folder.path(QStringLiteral("gone/prog.hlp")), folder.path(QStringLiteral("taken.hlp"))}) {
-        Commun commun = targeting(target);
+        const QString infos = infosPath(target);
         InfosFields fields;
-        const Outcome created = Genere_Infos(commun, fields);
+        const Outcome created = readOrCreateInfos(infos, fields);
         EXPECT_EQ(fields, defaultInfos());
         EXPECT_FALSE(created) << target.toStdString();
         EXPECT_FALSE(created.reason().isEmpty()) << target.toStdString();
-        const Outcome saved = saveInfos(commun.Cible, defaultInfos());
+        const Outcome saved = saveInfos(infos, defaultInfos());
         EXPECT_FALSE(saved);
         EXPECT_FALSE(saved.reason().isEmpty());
     }
