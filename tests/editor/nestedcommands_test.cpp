@@ -197,8 +197,7 @@ TEST_F(NestedCommandsTest, WhatIsGivenWhileACommandLetsEventsRunFollowsItInOrder
                 for (const auto &[name, bytes] : expected) {
                     const auto found = written.find(name);
                     EXPECT_TRUE(found != written.end() && found->second == bytes)
-                        << name.toStdString() << " does not hold what it should"
-                        << (found != written.end() ? found->second.left(600).toStdString() : "") << "\n---\n" << bytes.left(600).toStdString();
+                        << name.toStdString() << " does not hold what it should";
                 }
                 for (const auto &[name, bytes] : written)
                     EXPECT_TRUE(expected.count(name)) << name.toStdString() << " was written";
