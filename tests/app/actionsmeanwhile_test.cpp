@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sys/stat.h>
 #include <utility>
 
@@ -61,26 +62,53 @@ constexpr int TitleY = (60 + 340 + 285 / 2) / 15;
 
 } // namespace
 
-TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFileAfterIt)
+class ActionsMeanwhile : public RealTool
 {
+protected:
+    // Starts the tool on the help file name that holds text, gives Alt+H and Enter in its
+    // image mode dialog, and waits until the converter runs.
+    void startAltH(const QString &name, const QByteArray &text)
+    {
+        ASSERT_TRUE(converter.ok);
+        help = docs.write(name, text);
+        tool.emplace(*display, docs.folder(), converter.tool, QStringList{help});
+        ASSERT_TRUE(tool->started());
+        pid = tool->pid();
+        const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 1, 30000);
+        ASSERT_EQ(shown.size(), 1u) << tool->process.readAllStandardError().data();
+        main = shown[0];
+        ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main));
+        ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
+    }
+
+    // Waits for a window over the main window (a dialog or a message) and gives it the
+    // keyboard; 0 when none showed.
+    xcb_window_t waitForWindowOverMain()
+    {
+        const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 2, 20000);
+        if (shown.size() != 2)
+            return 0;
+        const xcb_window_t over = shown[0] == main ? shown[1] : shown[0];
+        windows->focus(over);
+        return over;
+    }
+
     SlowConverter converter;
-    ASSERT_TRUE(converter.ok);
-    // The title's trailing blanks are not read, so the help file written differs from this.
     TempFolder docs;
-    const QByteArray helpText = "Loan\r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\nMonthly payment.\r\n";
-    const QString help = docs.write(u"loan.hlp"_s, "Loan   \r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\n"
-                                                   "Monthly payment.\r\n");
+    QString help;
+    std::optional<ToolRun> tool;
+    qint64 pid = 0;
+    xcb_window_t main = 0;
+};
+
+TEST_F(ActionsMeanwhile, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFileAfterIt)
+{
+    // The title's trailing blanks are not read, so the help file written differs from this.
+    ASSERT_NO_FATAL_FAILURE(startAltH(u"loan.hlp"_s,
+                                      "Loan   \r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\n"
+                                      "Monthly payment.\r\n"));
     const FileState helpBefore(help);
-
-    ToolRun tool(*display, docs.folder(), converter.tool, {help});
-    ASSERT_TRUE(tool.started());
-    const qint64 pid = tool.pid();
-    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
-    ASSERT_EQ(main.size(), 1u) << tool.process.readAllStandardError().data();
-    ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main[0]));
-
-    ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
-    windows->focus(main[0]);
+    windows->focus(main);
     ASSERT_TRUE(windows->pressKey('s', {XWindows::AltKey}));
     // The keys have reached the X server, and so the tool's queue, while Alt+H waits for the
     // converter.
@@ -100,7 +128,8 @@ TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFileA
         << TempFolder::read(help).left(200).constData();
     EXPECT_LE(modifiedAt(page), modifiedAt(help))
         << "the help file was written before the page, inside Alt+H";
-    EXPECT_EQ(TempFolder::read(help), helpText);
+    EXPECT_EQ(TempFolder::read(help),
+              "Loan\r\nRate#Term#Pay#Sum#Go#\r\nClear#\r\nMonthly payment.\r\n");
     const QByteArray written = TempFolder::read(page);
     EXPECT_TRUE(written.startsWith("<!DOCTYPE HTML")) << written.left(200).constData();
     EXPECT_TRUE(written.contains("<H1>Loan</H1>"));
@@ -112,23 +141,12 @@ TEST_F(RealTool, AltSTypedWhileTheHtmlPageWaitsForItsConverterWritesTheHelpFileA
     EXPECT_EQ(windows->windowsOf(pid).size(), 1u) << "a message was shown";
 }
 
-TEST_F(RealTool, AltHGivenAgainAfterAnEditWhileTheFirstWaitsLeavesThePageOfTheEdit)
+TEST_F(ActionsMeanwhile, AltHGivenAgainAfterAnEditWhileTheFirstWaitsLeavesThePageOfTheEdit)
 {
-    SlowConverter converter;
-    ASSERT_TRUE(converter.ok);
-    TempFolder docs;
-    const QString help = docs.write(u"race.hlp"_s, "Race\r\nA#B#C#D#E#\r\nF#\r\nThe body.\r\n");
-
-    ToolRun tool(*display, docs.folder(), converter.tool, {help});
-    ASSERT_TRUE(tool.started());
-    const qint64 pid = tool.pid();
-    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
-    ASSERT_EQ(main.size(), 1u) << tool.process.readAllStandardError().data();
-    ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main[0]));
-    ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startAltH(u"race.hlp"_s, "Race\r\nA#B#C#D#E#\r\nF#\r\nThe body.\r\n"));
 
     // While the converter runs: a click in the title, End, "zz", Alt+H.
-    windows->click(main[0], TitleX, TitleY);
+    windows->click(main, TitleX, TitleY);
     for (const uint32_t key : {XWindows::EndKey, uint32_t('z'), uint32_t('z')})
         ASSERT_TRUE(windows->pressKey(key));
     ASSERT_TRUE(windows->pressKey('h', {XWindows::AltKey}));
@@ -136,10 +154,8 @@ TEST_F(RealTool, AltHGivenAgainAfterAnEditWhileTheFirstWaitsLeavesThePageOfTheEd
                                               "typed: nothing was given meanwhile";
 
     // The second image mode dialog, once the first Alt+H has ended.
-    const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 2, 20000);
-    ASSERT_EQ(shown.size(), 2u);
+    ASSERT_NE(waitForWindowOverMain(), 0u);
     EXPECT_EQ(converter.finishedRuns(), 1) << "the second Alt+H began inside the first";
-    windows->focus(shown[0] == main[0] ? shown[1] : shown[0]);
     ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
     ASSERT_TRUE(waitUntil(20000, [&] { return converter.finishedRuns() == 2; }));
 
@@ -151,37 +167,24 @@ TEST_F(RealTool, AltHGivenAgainAfterAnEditWhileTheFirstWaitsLeavesThePageOfTheEd
     })) << TempFolder::read(page).left(700).constData();
 }
 
-TEST_F(RealTool, WindowClosedWhileACommandWaitsClosesAfterItsMessageIsAnswered)
+TEST_F(ActionsMeanwhile, WindowClosedWhileACommandWaitsClosesAfterItsMessageIsAnswered)
 {
-    SlowConverter converter;
-    ASSERT_TRUE(converter.ok);
-    TempFolder docs;
-    const QString help = docs.write(u"race.hlp"_s, "Race\r\nA#B#C#D#E#\r\nF#\r\nThe body.\r\n");
-
-    ToolRun tool(*display, docs.folder(), converter.tool, {help});
-    ASSERT_TRUE(tool.started());
-    const qint64 pid = tool.pid();
-    const std::vector<xcb_window_t> main = windows->waitForWindows(pid, 1, 30000);
-    ASSERT_EQ(main.size(), 1u) << tool.process.readAllStandardError().data();
-    ASSERT_TRUE(pressAltHAndConfirmImageMode(*windows, pid, main[0]));
-    ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startAltH(u"race.hlp"_s, "Race\r\nA#B#C#D#E#\r\nF#\r\nThe body.\r\n"));
 
     // While the converter runs, a folder takes the page's name and the window is asked to
     // close.
     ASSERT_TRUE(QDir(docs.folder()).mkdir(u"race.HTM"_s));
-    windows->close(main[0]);
+    windows->close(main);
     ASSERT_EQ(converter.finishedRuns(), 0) << "the converter had finished before the close";
 
     // The command's message shows, and the tool waits for it to be answered.
-    const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 2, 20000);
-    ASSERT_EQ(shown.size(), 2u) << "no message: the close swallowed it";
-    EXPECT_EQ(tool.process.state(), QProcess::Running);
-    windows->focus(shown[0] == main[0] ? shown[1] : shown[0]);
+    ASSERT_NE(waitForWindowOverMain(), 0u) << "no message: the close swallowed it";
+    EXPECT_EQ(tool->process.state(), QProcess::Running);
     ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
 
     // Then the window closes as usual: the settings are written and the tool ends.
-    ASSERT_TRUE(tool.process.waitForFinished(20000)) << "the tool did not end after the message";
-    EXPECT_EQ(tool.process.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(tool.process.exitCode(), 0);
+    ASSERT_TRUE(tool->process.waitForFinished(20000)) << "the tool did not end after the message";
+    EXPECT_EQ(tool->process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(tool->process.exitCode(), 0);
     EXPECT_TRUE(QFile::exists(converter.program.path(u"Sorbane.ini"_s)));
 }
