@@ -67,6 +67,7 @@ bool Application::isAction(const QObject &receiver, const QEvent &event)
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
     case QEvent::Wheel:
+    case QEvent::ContextMenu: // the keyboard's menu key; a right click comes as a mouse event
     case QEvent::Close:
         return receiver.isWindowType() && event.spontaneous();
     default:

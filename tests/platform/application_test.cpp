@@ -2,11 +2,13 @@
 // command, in the order given; the command's own dialogs take theirs meanwhile.
 #include "platform/application.h"
 
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
 #include <QTimer>
+#include <QtTest/qtestspontaneevent.h>
 #include <QWidget>
 #include <QWindow>
 
@@ -90,4 +92,24 @@ TEST(Application, WindowClosedWhileACommandLetsEventsRunClosesAfterItAndTakesNoM
     EXPECT_EQ(command.log, QStringList({"begins on ''", "ends on ''"}));
     EXPECT_EQ(command.field->text(), QStringLiteral("z"));
     EXPECT_FALSE(command.window.isVisible());
+}
+
+TEST(Application, MenuKeyPressedWhileACommandLetsEventsRunOpensTheMenuAfterTheKeysBeforeIt)
+{
+    Command command;
+    bool menuDuring = true;
+    Application::letEventsRun([&command, &menuDuring] {
+        QTest::keyClick(command.handle(), 'z');
+        // The window system sends the menu key to the window as a context menu event.
+        const QPoint at = command.field->geometry().center();
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, at, command.window.mapToGlobal(at));
+        QSpontaneKeyEvent::setSpontaneous(&menuKey);
+        QCoreApplication::instance()->notify(command.handle(), &menuKey); // as QTest does
+        menuDuring = QApplication::activePopupWidget() != nullptr;
+    });
+
+    EXPECT_FALSE(menuDuring);
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    EXPECT_EQ(command.field->text(), QStringLiteral("z")) << "the key went to the menu";
+    QApplication::activePopupWidget()->close();
 }
