@@ -81,18 +81,6 @@ protected:
         ASSERT_TRUE(waitUntil(20000, [&] { return converter.startedRuns() == 1; }));
     }
 
-    // Waits for a window over the main window (a dialog or a message) and gives it the
-    // keyboard; 0 when none showed.
-    xcb_window_t waitForWindowOverMain()
-    {
-        const std::vector<xcb_window_t> shown = windows->waitForWindows(pid, 2, 20000);
-        if (shown.size() != 2)
-            return 0;
-        const xcb_window_t over = shown[0] == main ? shown[1] : shown[0];
-        windows->focus(over);
-        return over;
-    }
-
     SlowConverter converter;
     TempFolder docs;
     QString help;
@@ -154,7 +142,7 @@ TEST_F(ActionsMeanwhile, AltHGivenAgainAfterAnEditWhileTheFirstWaitsLeavesThePag
                                               "typed: nothing was given meanwhile";
 
     // The second image mode dialog, once the first Alt+H has ended.
-    ASSERT_NE(waitForWindowOverMain(), 0u);
+    ASSERT_NE(focusWindowOverMain(*windows, pid, main), 0u);
     EXPECT_EQ(converter.finishedRuns(), 1) << "the second Alt+H began inside the first";
     ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
     ASSERT_TRUE(waitUntil(20000, [&] { return converter.finishedRuns() == 2; }));
@@ -178,7 +166,7 @@ TEST_F(ActionsMeanwhile, WindowClosedWhileACommandWaitsClosesAfterItsMessageIsAn
     ASSERT_EQ(converter.finishedRuns(), 0) << "the converter had finished before the close";
 
     // The command's message shows, and the tool waits for it to be answered.
-    ASSERT_NE(waitForWindowOverMain(), 0u) << "no message: the close swallowed it";
+    ASSERT_NE(focusWindowOverMain(*windows, pid, main), 0u) << "no message: the close swallowed it";
     EXPECT_EQ(tool->process.state(), QProcess::Running);
     ASSERT_TRUE(windows->pressKey(XWindows::ReturnKey));
 

@@ -89,12 +89,13 @@ public:
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
                           control->mapTo(window.get(), control->rect().center()));
     }
-    // Clicks the title field and types "Z" at the end of the title.
-    void editTitle()
+    // Clicks the title field, types "Z" at the end of the title, then gives command.
+    void editTitleThen(const Command &command)
     {
         click(window->titleField());
         QTest::keyClick(window->windowHandle(), Qt::Key_End);
         QTest::keyClick(window->windowHandle(), 'Z');
+        command.run(*this);
     }
 
     QString docs;
@@ -141,31 +142,10 @@ const Command Inner[] = {
          t.click(t.window->generateButton());
      }},
     // An edit, then the file that an outer command writes, written again.
-    {"title edited, Alt+H",
-     [](NestedCommandsTest &t) {
-         t.editTitle();
-         t.platform.dialogHandlers.push_back(NestedCommandsTest::imageMode(2));
-         t.press(Qt::Key_H);
-     }},
-    {"title edited, Alt+B",
-     [](NestedCommandsTest &t) {
-         t.editTitle();
-         t.platform.dialogHandlers.push_back(NestedCommandsTest::cardStyle(1));
-         t.press(Qt::Key_B);
-     }},
-    {"title edited, Alt+C",
-     [](NestedCommandsTest &t) {
-         t.editTitle();
-         t.platform.dialogHandlers.push_back(NestedCommandsTest::cardStyle(2));
-         t.press(Qt::Key_C);
-     }},
-    {"title edited, Generate page.htm",
-     [](NestedCommandsTest &t) {
-         t.editTitle();
-         t.platform.fileDialogAnswers.push_back(t.docs + QStringLiteral("page.htm"));
-         t.platform.dialogHandlers.push_back(NestedCommandsTest::imageMode(2));
-         t.click(t.window->generateButton());
-     }},
+    {"title edited, Alt+H", [](NestedCommandsTest &t) { t.editTitleThen(Outer[0]); }},
+    {"title edited, Alt+B", [](NestedCommandsTest &t) { t.editTitleThen(Outer[1]); }},
+    {"title edited, Alt+C", [](NestedCommandsTest &t) { t.editTitleThen(Outer[2]); }},
+    {"title edited, Generate page.htm", [](NestedCommandsTest &t) { t.editTitleThen(Outer[3]); }},
 };
 
 } // namespace

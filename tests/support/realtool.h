@@ -48,19 +48,26 @@ bool waitUntil(int ms, Done done)
     return true;
 }
 
+// Waits at most 20 s for a window of the process pid over its main window main (a dialog or
+// a message) and gives it the keyboard; returns it, or 0 when none showed.
+inline xcb_window_t focusWindowOverMain(XWindows &windows, qint64 pid, xcb_window_t main)
+{
+    const std::vector<xcb_window_t> shown = windows.waitForWindows(pid, 2, 20000);
+    if (shown.size() != 2)
+        return 0;
+    const xcb_window_t over = shown[0] == main ? shown[1] : shown[0];
+    windows.focus(over);
+    return over;
+}
+
 // Asks the tool whose main window is main for its HTML page as a user does: Alt+H, then Enter
 // in the image mode dialog (its default button). Returns whether the dialog showed and both
 // keys went in.
 inline bool pressAltHAndConfirmImageMode(XWindows &windows, qint64 pid, xcb_window_t main)
 {
     windows.focus(main);
-    if (!windows.pressKey('h', {XWindows::AltKey}))
-        return false;
-    const std::vector<xcb_window_t> shown = windows.waitForWindows(pid, 2, 20000);
-    if (shown.size() != 2)
-        return false;
-    windows.focus(shown[0] == main ? shown[1] : shown[0]);
-    return windows.pressKey(XWindows::ReturnKey);
+    return windows.pressKey('h', {XWindows::AltKey}) &&
+           focusWindowOverMain(windows, pid, main) != 0 && windows.pressKey(XWindows::ReturnKey);
 }
 
 // What a start adds to what a user's shell gives the program.
