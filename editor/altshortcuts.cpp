@@ -55,8 +55,7 @@ void AltShortcuts::altKey(int key)
     if (!output)
         return;
 
-    // The writer takes its file now, as a value: a command run while this one lets events
-    // run may change the current file.
+    // The writer takes its file now, as a value, and does not read the current file again.
     const Commun &commun = m_window.commun();
     QString cible;
     if (!Blanks::isBlank(commun.Fichier)) {

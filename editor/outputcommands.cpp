@@ -70,8 +70,7 @@ void OutputCommands::writeCardStrip(QString cible)
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
     commun.Type_Carte = chooseCardStyle(platform, &m_window, commun.Type_Carte);
-    // The strip saved is the one drawn here: a command run meanwhile may draw another on
-    // the window's surface.
+    // The strip saved is the one drawn here, not what the window's surface shows by then.
     const QImage strip = Image_BMP(m_window.document(), commun.Type_Carte, platform);
     m_window.bande()->setImage(strip);
     platform.processEvents();
@@ -96,7 +95,7 @@ void OutputCommands::writeHtmlPage(QString cible)
     Commun &commun = m_window.commun();
     Platform &platform = m_window.platform();
     // The page is made from a copy of the document as it stands now: pending events run
-    // between its steps, and what they change belongs to the next command.
+    // between its steps, and what the user does meanwhile belongs to the next command.
     DocumentAide content;
     content.copyFrom(m_window.document());
     const QString currentFile = commun.Fichier;

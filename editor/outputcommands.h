@@ -7,10 +7,11 @@ class HlpGen;
 
 // Generate and the main window's outputs: the help file, the card strip, the mini card and
 // the HTML page. Each writer takes its file (fixed when the command starts) and writes the
-// document as it stood then, with the card style or image mode its dialog chose, whatever
-// runs while it lets events run. An output that cannot be written is told in one message
-// naming the file and why; the previous file stays and the previews are not refreshed.
-// The previews and the HTML button, refreshed at the end, show the current document.
+// document as it stood then, with the card style or image mode its dialog chose; what the
+// user does while it lets events run waits until it has ended (Application). An output that cannot
+// be written is told in one message naming the file and why; the previous file stays and the
+// previews are not refreshed. The previews and the HTML button, refreshed at the end, show the
+// current document.
 class OutputCommands
 {
 public:
